@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/commodity.h"
+
+namespace brevix {
+
+// The ten trade and fight buttons, in the order Command1 to Command10.
+enum class GameButton {
+  BuyWeed, SellWeed, BuyAcid, SellAcid, BuyCocaine, SellCocaine,
+  BuyHeroin, SellHeroin, Punch, Shoot,
+};
+inline constexpr int kGameButtonCount = 10;
+
+constexpr int Index(GameButton button) { return static_cast<int>(button); }
+constexpr GameButton BuyButton(Commodity good) { return GameButton(2 * Index(good)); }
+constexpr GameButton SellButton(Commodity good) { return GameButton(2 * Index(good) + 1); }
+
+// Every kind of write the board reports to its view. Where a field has one
+// value per good or per button, the report carries that index.
+enum class BoardField {
+  Cash,                 // raised by every write, changed or not
+  DayCount,
+  Price,                // index: Commodity
+  Holding,              // index: Commodity
+  WeaponAdded,          // index: the new entry
+  WeaponsCleared,
+  WeaponSelection,
+  LocationAdded,        // index: where the entry went in
+  LocationSelection,
+  LocationListEnabled,
+  MessageLine,
+  StageLine,
+  TripProgress,
+  RankPanel,
+  NamePanel,
+  ButtonEnabled,        // index: GameButton
+};
+
+// The window that shows the board. It is told of every write as it happens,
+// so whatever the rules do, even in the middle of a trip, is on show at once.
+class BoardView {
+ public:
+  virtual ~BoardView() = default;
+  virtual void FieldWritten(BoardField field, int index) = 0;
+};
+
+struct TripProgressBar {
+  int minimum = 0;
+  int maximum = 100;
+  int value = 0;
+};
+
+inline constexpr double kStartingCash = 55;
+inline constexpr std::string_view kOpeningMessage =
+    "Choose a place to goto on the left then choose to buy or sell any of your "
+    "shit or atempt to harm them.";
+inline constexpr std::string_view kOpeningStage = "Begin";
+inline constexpr std::string_view kBeginnerRank = "Beginner Dealer";
+inline constexpr std::string_view kOpeningName = "Name";
+
+// The whole state of a game. Each field is on show in one control of the main
+// window; the values here are what the player sees. Operations read every
+// value at the moment they need it and keep no copy between events.
+class GameBoard {
+ public:
+  explicit GameBoard(BoardView* view = nullptr) : view_(view) {}
+  GameBoard(const GameBoard&) = delete;
+  GameBoard& operator=(const GameBoard&) = delete;
+
+  void SetView(BoardView* view) { view_ = view; }
+
+  double Cash() const { return cash_; }
+  std::string CashText() const;
+  // Raises the cash change notification even when the value stays the same.
+  void SetCash(double cash);
+
+  double DayCount() const { return day_count_; }
+  void SetDayCount(double days);
+
+  double Price(Commodity good) const { return prices_[Index(good)]; }
+  void SetPrice(Commodity good, double price);
+
+  double Holding(Commodity good) const { return holdings_[Index(good)]; }
+  void SetHolding(Commodity good, double units);
+
+  // Weapons, in the order added; not sorted, names may repeat.
+  const std::vector<std::string>& Weapons() const { return weapons_; }
+  std::size_t WeaponCount() const { return weapons_.size(); }
+  void AppendWeapon(std::string name);
+  void ClearWeapons();
+  std::optional<std::size_t> SelectedWeaponIndex() const { return selected_weapon_; }
+  // The text of the selected entry; empty when nothing is selected.
+  std::string_view SelectedWeapon() const;
+  void SelectWeapon(std::optional<std::size_t> index);
+
+  // Places, always in sorted order without regard to letter case.
+  const std::vector<std::string>& Locations() const { return locations_; }
+  void AddLocation(std::string name);
+  std::optional<std::size_t> SelectedLocationIndex() const { return selected_location_; }
+  std::string_view SelectedLocation() const;
+  void SelectLocation(std::optional<std::size_t> index);
+  bool LocationListEnabled() const { return location_list_enabled_; }
+  void SetLocationListEnabled(bool enabled);
+
+  const std::string& MessageLine() const { return message_line_; }
+  void SetMessageLine(std::string text);
+
+  const std::string& StageLine() const { return stage_line_; }
+  void SetStageLine(std::string text);
+
+  const TripProgressBar& TripProgress() const { return trip_progress_; }
+  void SetTripProgressMaximum(int maximum);
+  void SetTripProgressValue(int value);
+
+  const std::string& RankPanel() const { return rank_panel_; }
+  void SetRankPanel(std::string text);
+
+  const std::string& NamePanel() const { return name_panel_; }
+  void SetNamePanel(std::string text);
+
+  bool ButtonEnabled(GameButton button) const { return buttons_enabled_[Index(button)]; }
+  void SetButtonEnabled(GameButton button, bool enabled);
+
+ private:
+  void Report(BoardField field, int index = 0) {
+    if (view_ != nullptr) view_->FieldWritten(field, index);
+  }
+
+  BoardView* view_;
+  double cash_ = kStartingCash;
+  double day_count_ = 0;
+  std::array<double, kCommodityCount> prices_{};
+  std::array<double, kCommodityCount> holdings_{};
+  std::vector<std::string> weapons_;
+  std::optional<std::size_t> selected_weapon_;
+  std::vector<std::string> locations_;
+  std::optional<std::size_t> selected_location_;
+  bool location_list_enabled_ = true;
+  std::string message_line_{kOpeningMessage};
+  std::string stage_line_{kOpeningStage};
+  TripProgressBar trip_progress_;
+  std::string rank_panel_{kBeginnerRank};
+  std::string name_panel_{kOpeningName};
+  std::array<bool, kGameButtonCount> buttons_enabled_ = {
+      true, true, true, true, true, true, true, true, true, true};
+};
+
+// Disables or enables Command1 to Command10, in that order.
+void SetAllButtonsEnabled(GameBoard& board, bool enabled);
+
+}  // namespace brevix

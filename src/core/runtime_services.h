@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brevix {
+
+// What the game asks of the platform: modal dialogs, a random source, two
+// clocks, the event pump and the main window's three timers. The rules see
+// the platform through nothing else, so a test can script every answer.
+
+enum class MessageStyle : int {
+  Ok = 0,         // an OK button
+  YesNo = 4,      // Yes and No buttons
+  Critical = 16,  // a critical-stop icon and an OK button
+};
+
+// Buttons as ShowMessage reports them.
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// A message box that is given no title carries this one.
+inline constexpr std::string_view kApplicationTitle = "Brevix2";
+
+inline std::string_view DialogTitle(std::string_view title) {
+  return title.empty() ? kApplicationTitle : title;
+}
+
+// The main window's timers, by their designer names.
+enum class GameTimer {
+  Timer1,  // runs CheckRank
+  Timer2,  // runs RefreshShoot
+  Timer3,  // runs the tick handler of WatchArsenal
+};
+inline constexpr int kGameTimerCount = 3;
+inline constexpr int kTimerIntervalMs = 1;
+
+class RuntimeServices {
+ public:
+  virtual ~RuntimeServices() = default;
+
+  // A modal message box; returns the button chosen (kAnswerYes, ...).
+  virtual int ShowMessage(std::string_view prompt, MessageStyle style,
+                          std::string_view title = {}) = 0;
+
+  // A modal input box whose field starts with `default_text`. OK returns the
+  // field as typed, Cancel returns an empty text.
+  virtual std::string AskText(std::string_view prompt, std::string_view title,
+                              std::string_view default_text) = 0;
+
+  // Mixes `seed` into the generator's state; two reseeds with one value still
+  // give independent draws.
+  virtual void Reseed(double seed) = 0;
+  // Uniform in [0, 1); never returns 1.
+  virtual double NextRandom() = 0;
+
+  // Local time of day, in seconds with a fraction. Only ever a seed.
+  virtual double SecondsSinceMidnight() = 0;
+  // Steady clock in seconds: never runs backwards, does not wrap at midnight.
+  virtual double SteadySeconds() = 0;
+
+  // Dispatches every window event already waiting, then returns.
+  virtual void PumpEvents() = 0;
+  // Dispatches events as they arrive for at most `seconds`, sleeping while
+  // none is waiting. Returns early only when there is nothing left to wait for.
+  virtual void PumpEventsFor(double seconds) = 0;
+
+  // Switching a timer on that is already on changes nothing.
+  virtual void SwitchTimer(GameTimer timer, bool on) = 0;
+  virtual bool TimerIsOn(GameTimer timer) const = 0;
+
+  // Hides and closes every window and ends the program at once with exit
+  // status 0. Nothing that called it runs another step.
+  [[noreturn]] virtual void EndProgram() = 0;
+};
+
+}  // namespace brevix

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+#include "shell/main_window_layout.h"
+
+namespace brevix {
+
+// The game was designed in "MS Sans Serif" and "Comic Sans MS". Where those
+// are missing, the nearest free fonts of the same size and weight stand in.
+void InstallFontSubstitutes();
+
+// The window's default font.
+QFont DefaultFont();
+
+QFont FontFor(const ControlLook& look);
+
+}  // namespace brevix

@@ -1,0 +1,52 @@
+#include "shell/icons.h"
+
+#include <QPixmap>
+
+namespace brevix {
+namespace {
+
+// A green coin stamped with a dollar sign: two colours and a transparent mask.
+const char* const kCoinXpm[] = {
+    "32 32 3 1",
+    "  c None",
+    "g c #006400",
+    "w c #F2EFA0",
+    "              gggg              ",
+    "          gggggggggggg          ",
+    "        ggggggwwwwgggggg        ",
+    "       ggggwwwggggwwwgggg       ",
+    "     ggggwwggggggggggwwgggg     ",
+    "    gggwwggggggggggggggwwggg    ",
+    "    ggwwggggggggggggggggwwgg    ",
+    "   ggwwggggggggggggggggggwwgg   ",
+    "  gggwgggggggggwwgggggggggwggg  ",
+    "  ggwgggggggwwwwwwwwgggggggwgg  ",
+    " gggwggggggwwwwwwwwwwggggggwggg ",
+    " ggwggggggwwwggwwggwwwggggggwgg ",
+    " ggwggggggwwwggwwgggggggggggwgg ",
+    " ggwggggggwwwwgwwgggggggggggwgg ",
+    "ggwggggggggwwwwwwggggggggggggwgg",
+    "ggwgggggggggwwwwwwwggggggggggwgg",
+    "ggwgggggggggggwwwwwwgggggggggwgg",
+    "ggwggggggggggggwwwwwwggggggggwgg",
+    " ggwgggggggggggwwgwwwwggggggwgg ",
+    " ggwgggggggggggwwggwwwggggggwgg ",
+    " ggwggggggwwwggwwggwwwggggggwgg ",
+    " gggwggggggwwwwwwwwwwggggggwggg ",
+    "  ggwgggggggwwwwwwwwgggggggwgg  ",
+    "  gggwgggggggggwwgggggggggwggg  ",
+    "   ggwwggggggggggggggggggwwgg   ",
+    "    ggwwggggggggggggggggwwgg    ",
+    "    gggwwggggggggggggggwwggg    ",
+    "     ggggwwggggggggggwwgggg     ",
+    "       ggggwwwggggwwwgggg       ",
+    "        ggggggwwwwgggggg        ",
+    "          gggggggggggg          ",
+    "              gggg              "
+};
+
+}  // namespace
+
+QIcon MainWindowIcon() { return QIcon(QPixmap(kCoinXpm)); }
+
+}  // namespace brevix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QListWidget>
+#include <QScopedValueRollback>
+
+namespace brevix {
+
+// A single-selection list that reports the player's own selections and
+// nothing else. Once an entry is selected the player can move the selection
+// but not clear it, as in a classic list box.
+class ListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+
+  // Shows a selection the board made; raises no event.
+  void ShowSelection(int row);
+  void ShowInserted(int row, const QString& text);
+  void ShowCleared();
+
+ signals:
+  // The player selected `row`: first reported into the board...
+  void Picked(int row);
+  // ...then raised as the list's Click event.
+  void Click();
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
+ private:
+  void SelectionChanged();
+
+  bool showing_board_ = false;
+};
+
+}  // namespace brevix

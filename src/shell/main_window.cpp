@@ -1,0 +1,295 @@
+#include "shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "core/decimal_text.h"
+#include "shell/board_label.h"
+#include "shell/fonts.h"
+#include "shell/icons.h"
+#include "shell/list_box.h"
+#include "shell/main_window_layout.h"
+#include "shell/qt_runtime_services.h"
+#include "shell/qt_text.h"
+#include "shell/wiring.h"
+
+namespace brevix {
+namespace {
+
+QRect Pixels(const TwipsRect& rect) {
+  return {brevix::Pixels(rect.left), brevix::Pixels(rect.top), brevix::Pixels(rect.width),
+          brevix::Pixels(rect.height)};
+}
+
+void ApplyLook(BoardLabel& label, const ControlLook& look) {
+  label.setTextFormat(Qt::PlainText);
+  label.setWordWrap(true);
+  label.setAlignment(Qt::AlignTop | (look.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+  label.setFont(FontFor(look));
+  QPalette palette = label.palette();
+  if (look.text_rgb) palette.setColor(QPalette::WindowText, QColor::fromRgb(*look.text_rgb));
+  if (look.back_rgb) palette.setColor(QPalette::Window, QColor::fromRgb(*look.back_rgb));
+  label.setPalette(palette);
+  // Every label fills its box except the transparent stage line, which lets
+  // its frame show through.
+  label.setAutoFillBackground(!look.transparent);
+}
+
+QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
+  const QString caption = ToQString(layout.caption);
+  switch (layout.kind) {
+    case ControlKind::Frame:
+      return new QGroupBox(caption, container);
+    case ControlKind::Label: {
+      auto* label = new BoardLabel(caption, container);
+      ApplyLook(*label, layout.look);
+      return label;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, container);
+      button->setAutoDefault(false);
+      return button;
+    }
+    case ControlKind::List:
+      return new ListBox(container);
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(container);
+      bar->setTextVisible(false);
+      return bar;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
+  setObjectName(ToQString(kMainWindowName));
+  setWindowTitle(ToQString(kMainWindowCaption));
+  setWindowIcon(MainWindowIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  BuildClientArea();
+  BuildMenu();
+  BuildStatusBar();
+  BuildTimers();
+  SetTabOrder();
+  ShowWholeBoard();
+  ConnectEventWiring(*this, game_);
+
+  // A fixed single border: the window takes the size of its contents and
+  // keeps it. The client area, below the menu bar, opens at its designed spot.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  const QPoint client_on_screen(brevix::Pixels(kClientLeftOnScreenTwips),
+                                brevix::Pixels(kClientTopOnScreenTwips));
+  setGeometry(QRect(client_on_screen - QPoint(0, menuBar()->sizeHint().height()), sizeHint()));
+}
+
+MainWindow::~MainWindow() { board_.SetView(nullptr); }
+
+void MainWindow::Start() {
+  emit Load();
+  show();
+  services_.StartTicking();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close control ends the game just as File > Exit does: at once, with
+  // nothing left running on a closed window.
+  event->accept();
+  services_.EndProgram();
+}
+
+void MainWindow::BuildClientArea() {
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setFixedSize(brevix::Pixels(kClientWidthTwips),
+                       brevix::Pixels(kClientHeightTwips - kStatusBarHeightTwips));
+  setCentralWidget(client);
+
+  QHash<QString, QWidget*> containers = {{QString(), client}};
+  for (const ControlLayout& layout : MainWindowControls()) {
+    QWidget* control = CreateControl(layout, containers.value(ToQString(layout.container)));
+    control->setObjectName(ToQString(layout.name));
+    control->setGeometry(Pixels(layout.rect));
+    if (layout.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
+  }
+  for (const auto& [name, description] : kAccessibleDescriptions) {
+    if (auto* control = findChild<QWidget*>(ToQString(name))) {
+      control->setAccessibleDescription(ToQString(description));
+    }
+  }
+
+  for (int good = 0; good < kCommodityCount; ++good) {
+    price_fields_[good] = findChild<BoardLabel*>(ToQString(kGoodsFrames[good].price_field));
+    holding_fields_[good] = findChild<BoardLabel*>(ToQString(kGoodsFrames[good].holding_field));
+  }
+  for (int button = 0; button < kGameButtonCount; ++button) {
+    buttons_[button] = findChild<QPushButton*>(QStringLiteral("Command%1").arg(button + 1));
+  }
+  cash_field_ = findChild<BoardLabel*>("Label18");
+  day_field_ = findChild<BoardLabel*>("Label22");
+  message_line_ = findChild<BoardLabel*>("Label19");
+  stage_line_ = findChild<BoardLabel*>("Label20");
+  trip_progress_ = findChild<QProgressBar*>("ProgressBar1");
+  weapon_list_ = findChild<ListBox*>("List1");
+  location_list_ = findChild<ListBox*>("List2");
+  weapon_list_->setAccessibleName("Weapons");
+  location_list_->setAccessibleName("Location");
+
+  // The lists report what the player picks into the board; what a pick then
+  // sets off is up to the event wiring.
+  connect(weapon_list_, &ListBox::Picked, this, [this](int row) {
+    board_.SelectWeapon(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
+  });
+  connect(location_list_, &ListBox::Picked, this, [this](int row) {
+    board_.SelectLocation(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
+  });
+}
+
+void MainWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu("File");
+  file->setObjectName("mnuitemfile");
+  const auto add = [file](const char* name, const char* caption, QKeyCombination shortcut,
+                          bool enabled) {
+    QAction* item = file->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    item->setEnabled(enabled);
+  };
+  add("newe", "New Game...", Qt::CTRL | Qt::Key_N, true);
+  // Saving and loading were never built; the items stay greyed out.
+  add("lol", "Save Game...", Qt::CTRL | Qt::Key_S, false);
+  add("ijd", "Load Game...", Qt::CTRL | Qt::Key_L, false);
+  file->addSeparator()->setObjectName("iou");
+  add("dd", "Exit", Qt::CTRL | Qt::Key_Q, true);
+}
+
+void MainWindow::BuildStatusBar() {
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(ToQString(kStatusBarName));
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(brevix::Pixels(kStatusBarHeightTwips));
+  setStatusBar(bar);
+
+  // Placed by hand rather than added to the bar's own layout, which would
+  // put margins and spacing between the panels.
+  int left = 0;
+  std::array<QLabel*, kStatusPanels.size()> panels{};
+  for (std::size_t i = 0; i < kStatusPanels.size(); ++i) {
+    auto* panel = new QLabel(bar);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const int width = brevix::Pixels(kStatusPanels[i].width_twips);
+    panel->setGeometry(left, 0, width, bar->height());
+    left += width;
+    panels[i] = panel;
+  }
+  rank_panel_ = panels[0];
+  name_panel_ = panels[1];
+  rank_panel_->setObjectName("RankPanel");
+  name_panel_->setObjectName("NamePanel");
+  rank_panel_->setAccessibleDescription("Rank");
+  name_panel_->setAccessibleDescription("Player name");
+}
+
+void MainWindow::BuildTimers() {
+  for (int slot = 0; slot < kGameTimerCount; ++slot) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer%1").arg(slot + 1));
+    services_.BindTimer(GameTimer(slot), timer);
+    services_.SwitchTimer(GameTimer(slot), true);
+  }
+}
+
+void MainWindow::SetTabOrder() {
+  for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i) {
+    setTabOrder(findChild<QWidget*>(ToQString(kTabOrder[i])),
+                findChild<QWidget*>(ToQString(kTabOrder[i + 1])));
+  }
+}
+
+void MainWindow::ShowWholeBoard() {
+  for (const BoardField field :
+       {BoardField::Cash, BoardField::DayCount, BoardField::MessageLine, BoardField::StageLine,
+        BoardField::TripProgress, BoardField::RankPanel, BoardField::NamePanel,
+        BoardField::LocationListEnabled}) {
+    FieldWritten(field, 0);
+  }
+  for (int good = 0; good < kCommodityCount; ++good) {
+    FieldWritten(BoardField::Price, good);
+    FieldWritten(BoardField::Holding, good);
+  }
+  for (int button = 0; button < kGameButtonCount; ++button) {
+    FieldWritten(BoardField::ButtonEnabled, button);
+  }
+}
+
+void MainWindow::FieldWritten(BoardField field, int index) {
+  switch (field) {
+    case BoardField::Cash:
+      cash_field_->Write(ToQString(board_.CashText()));
+      break;
+    case BoardField::DayCount:
+      day_field_->Write(ToQString(DecimalText(board_.DayCount())));
+      break;
+    case BoardField::Price:
+      price_fields_[index]->Write(ToQString(DecimalText(board_.Price(Commodity(index)))));
+      break;
+    case BoardField::Holding:
+      holding_fields_[index]->Write(ToQString(DecimalText(board_.Holding(Commodity(index)))));
+      break;
+    case BoardField::WeaponAdded:
+      weapon_list_->ShowInserted(index, ToQString(board_.Weapons()[index]));
+      break;
+    case BoardField::WeaponsCleared:
+      weapon_list_->ShowCleared();
+      break;
+    case BoardField::WeaponSelection: {
+      const auto row = board_.SelectedWeaponIndex();
+      weapon_list_->ShowSelection(row ? static_cast<int>(*row) : -1);
+      break;
+    }
+    case BoardField::LocationAdded:
+      location_list_->ShowInserted(index, ToQString(board_.Locations()[index]));
+      break;
+    case BoardField::LocationSelection: {
+      const auto row = board_.SelectedLocationIndex();
+      location_list_->ShowSelection(row ? static_cast<int>(*row) : -1);
+      break;
+    }
+    case BoardField::LocationListEnabled:
+      location_list_->setEnabled(board_.LocationListEnabled());
+      break;
+    case BoardField::MessageLine:
+      message_line_->Write(ToQString(board_.MessageLine()));
+      break;
+    case BoardField::StageLine:
+      stage_line_->Write(ToQString(board_.StageLine()));
+      break;
+    case BoardField::TripProgress: {
+      const TripProgressBar& progress = board_.TripProgress();
+      trip_progress_->setRange(progress.minimum, progress.maximum);
+      trip_progress_->setValue(progress.value);
+      break;
+    }
+    case BoardField::RankPanel:
+      rank_panel_->setText(ToQString(board_.RankPanel()));
+      break;
+    case BoardField::NamePanel:
+      name_panel_->setText(ToQString(board_.NamePanel()));
+      break;
+    case BoardField::ButtonEnabled:
+      buttons_[index]->setEnabled(board_.ButtonEnabled(GameButton(index)));
+      break;
+  }
+}
+
+}  // namespace brevix

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+
+#include "core/game_board.h"
+#include "shell/game.h"
+#include "shell/qt_runtime_services.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace brevix {
+
+class BoardLabel;
+class ListBox;
+
+// The game's main window, "Brevix". It owns the game board and shows every
+// field of it at all times; the player's selections in the two lists go back
+// into the board. Which operation each control event runs is decided in one
+// place, the event wiring.
+class MainWindow : public QMainWindow, private BoardView {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QtRuntimeServices& services);
+  ~MainWindow() override;
+
+  GameBoard& Board() { return board_; }
+
+  // Raises Load, which runs StartUp before the window is first shown, then
+  // shows the window and lets the timers tick.
+  void Start();
+
+ signals:
+  void Load();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FieldWritten(BoardField field, int index) override;
+  void BuildClientArea();
+  void BuildMenu();
+  void BuildStatusBar();
+  void BuildTimers();
+  void SetTabOrder();
+  void ShowWholeBoard();
+
+  QtRuntimeServices& services_;
+  GameBoard board_{this};
+  Game game_{board_, services_};
+
+  std::array<BoardLabel*, kCommodityCount> price_fields_{};
+  std::array<BoardLabel*, kCommodityCount> holding_fields_{};
+  BoardLabel* cash_field_ = nullptr;
+  BoardLabel* day_field_ = nullptr;
+  BoardLabel* message_line_ = nullptr;
+  BoardLabel* stage_line_ = nullptr;
+  QProgressBar* trip_progress_ = nullptr;
+  ListBox* weapon_list_ = nullptr;
+  ListBox* location_list_ = nullptr;
+  std::array<QPushButton*, kGameButtonCount> buttons_{};
+  QLabel* rank_panel_ = nullptr;
+  QLabel* name_panel_ = nullptr;
+};
+
+}  // namespace brevix

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "shell/twips.h"
+
+namespace brevix {
+
+// The main window as it was designed: every control with its designer name,
+// its container, its place in twips and its look. A container of "" is the
+// window's client area; left and top count from the inside of the container.
+
+enum class ControlKind { Frame, Label, Button, List, ProgressBar };
+
+enum class FontFace { Default, SansSerif, Comic };
+
+struct ControlLook {
+  FontFace face = FontFace::Default;
+  double point_size = 0;    // 0: the window's default size
+  bool bold = false;
+  bool centred = false;
+  std::optional<unsigned> text_rgb;  // none: the window's default colours
+  std::optional<unsigned> back_rgb;
+  bool transparent = false;
+};
+
+struct ControlLayout {
+  std::string_view name;
+  ControlKind kind;
+  std::string_view container;
+  TwipsRect rect;
+  std::string_view caption;  // frames, buttons and fixed labels; board fields show the board
+  ControlLook look = {};
+};
+
+inline constexpr std::string_view kMainWindowName = "Brevix";
+inline constexpr std::string_view kMainWindowCaption = "Brevix version 2 by pim - zorvak";
+inline constexpr int kClientWidthTwips = 5580;
+inline constexpr int kClientHeightTwips = 4020;
+inline constexpr int kClientLeftOnScreenTwips = 1485;
+inline constexpr int kClientTopOnScreenTwips = 2490;
+
+inline constexpr unsigned kLightGrey = 0xC0C0C0;
+
+// The controls of the window itself.
+inline constexpr std::array kWindowFrames = {
+    ControlLayout{"Frame1", ControlKind::Frame, "", {60, 60, 1335, 1275}, "Weed"},
+    ControlLayout{"Frame2", ControlKind::Frame, "", {1440, 60, 1335, 1275}, "Acid"},
+    ControlLayout{"Frame3", ControlKind::Frame, "", {2820, 60, 1335, 1275}, "Cocain"},
+    ControlLayout{"Frame4", ControlKind::Frame, "", {4200, 60, 1335, 1275}, "Herion"},
+    ControlLayout{"Frame7", ControlKind::Frame, "", {60, 1380, 1635, 1755}, "Location"},
+    ControlLayout{"Frame8", ControlKind::Frame, "", {1740, 1380, 2115, 1755}, "Status"},
+    ControlLayout{"Frame5", ControlKind::Frame, "", {3900, 1380, 1575, 675}, "Score"},
+    ControlLayout{"Frame6", ControlKind::Frame, "", {3900, 2100, 1575, 1035}, "Weapons"},
+    ControlLayout{"Frame9", ControlKind::Frame, "", {60, 3120, 5475, 555}, ""},
+};
+
+// The four goods frames hold the same six controls, placed alike; only the
+// price and holding fields differ in left and width.
+struct GoodsFrameLayout {
+  std::string_view frame;
+  std::string_view price_caption;
+  std::string_view price_field;
+  int price_left, price_width;
+  std::string_view supply_caption;
+  std::string_view holding_field;
+  int holding_left, holding_width;
+  std::string_view buy;
+  std::string_view sell;
+};
+
+inline constexpr std::array kGoodsFrames = {  // in Commodity order
+    GoodsFrameLayout{"Frame1", "Label1", "Label5", 480, 735, "Label9", "Label13", 600, 555, "Command1", "Command2"},
+    GoodsFrameLayout{"Frame2", "Label2", "Label6", 540, 735, "Label10", "Label14", 660, 555, "Command3", "Command4"},
+    GoodsFrameLayout{"Frame3", "Label3", "Label7", 540, 735, "Label11", "Label15", 660, 555, "Command5", "Command6"},
+    GoodsFrameLayout{"Frame4", "Label4", "Label8", 480, 795, "Label12", "Label16", 600, 675, "Command7", "Command8"},
+};
+
+inline constexpr TwipsRect kPriceCaptionRect = {60, 300, 495, 255};
+inline constexpr int kPriceFieldTop = 240, kPriceFieldHeight = 375;
+inline constexpr TwipsRect kSupplyCaptionRect = {60, 660, 615, 255};
+inline constexpr int kHoldingFieldTop = 600, kHoldingFieldHeight = 315;
+inline constexpr TwipsRect kBuyButtonRect = {60, 960, 555, 255};
+inline constexpr TwipsRect kSellButtonRect = {780, 960, 495, 255};
+
+inline constexpr ControlLook kPriceFieldLook = {.face = FontFace::SansSerif, .point_size = 13.5, .centred = true};
+inline constexpr ControlLook kHoldingFieldLook = {.face = FontFace::SansSerif, .point_size = 12,
+                                                  .centred = true, .text_rgb = 0x0000FF,
+                                                  .back_rgb = kLightGrey};
+
+inline constexpr std::array kOtherControls = {
+    ControlLayout{"List2", ControlKind::List, "Frame7", {60, 240, 1515, 1425}, ""},
+    ControlLayout{"Label19", ControlKind::Label, "Frame8", {120, 240, 1875, 1095}, "",
+                  {.face = FontFace::Comic, .point_size = 8.25}},
+    ControlLayout{"Command9", ControlKind::Button, "Frame8", {60, 1380, 975, 315}, "Punch"},
+    ControlLayout{"Command10", ControlKind::Button, "Frame8", {1080, 1380, 975, 315}, "Shoot"},
+    ControlLayout{"Label17", ControlKind::Label, "Frame5", {120, 180, 195, 315}, "$",
+                  {.face = FontFace::SansSerif, .point_size = 13.5, .text_rgb = 0x008000,
+                   .back_rgb = kLightGrey}},
+    ControlLayout{"Label18", ControlKind::Label, "Frame5", {300, 240, 1215, 375}, "",
+                  {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000}},
+    ControlLayout{"List1", ControlKind::List, "Frame6", {60, 300, 1455, 645}, ""},
+    ControlLayout{"Label20", ControlKind::Label, "Frame9", {60, 180, 1635, 255}, "",
+                  {.transparent = true}},
+    ControlLayout{"ProgressBar1", ControlKind::ProgressBar, "Frame9", {1620, 180, 2775, 255}, ""},
+    ControlLayout{"Label21", ControlKind::Label, "Frame9", {4500, 180, 435, 315}, "Day"},
+    ControlLayout{"Label22", ControlKind::Label, "Frame9", {4920, 180, 495, 315}, ""},
+};
+
+// Every control in creation order: each container before what it holds.
+std::vector<ControlLayout> MainWindowControls();
+
+// The status bar, docked along the bottom of the client area.
+inline constexpr std::string_view kStatusBarName = "StatusBar1";
+inline constexpr int kStatusBarHeightTwips = 315;
+struct StatusPanelLayout {
+  std::string_view key;  // the panel's second identifying text; the game never reads it
+  int width_twips;
+};
+inline constexpr std::array kStatusPanels = {
+    StatusPanelLayout{"Rank", 2505},
+    StatusPanelLayout{"Name", 2775},
+};
+
+// The order in which the keyboard focus moves.
+inline constexpr std::array<std::string_view, 12> kTabOrder = {
+    "Command1", "Command2", "Command3", "Command4", "Command5",  "Command6",
+    "Command7", "Command8", "List1",    "List2",    "Command9", "Command10",
+};
+
+}  // namespace brevix
+
+namespace brevix {
+
+// What each control that shows a board field, and each button, is, for a
+// screen reader. The live value is the control's own text.
+struct AccessibleDescription {
+  std::string_view control;
+  std::string_view description;
+};
+inline constexpr AccessibleDescription kAccessibleDescriptions[] = {
+    AccessibleDescription{"Label5", "Weed price"},     {"Label6", "Acid price"},
+    {"Label7", "Cocaine price"},                       {"Label8", "Heroin price"},
+    {"Label13", "Weed held"},                          {"Label14", "Acid held"},
+    {"Label15", "Cocaine held"},                       {"Label16", "Heroin held"},
+    {"Label18", "Cash"},                               {"Label22", "Day"},
+    {"Label19", "Message"},                            {"Label20", "Trip stage"},
+    {"ProgressBar1", "Trip progress"},                 {"List1", "Weapons"},
+    {"List2", "Places to go"},                         {"RankPanel", "Rank"},
+    {"NamePanel", "Player name"},                      {"Command1", "Buy weed"},
+    {"Command2", "Sell weed"},                         {"Command3", "Buy acid"},
+    {"Command4", "Sell acid"},                         {"Command5", "Buy cocaine"},
+    {"Command6", "Sell cocaine"},                      {"Command7", "Buy heroin"},
+    {"Command8", "Sell heroin"},                       {"Command9", "Punch"},
+    {"Command10", "Shoot"},
+};
+
+}  // namespace brevix

@@ -1,0 +1,121 @@
+#include "shell/qt_runtime_services.h"
+#include "shell/qt_text.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+namespace brevix {
+namespace {
+
+}  // namespace
+
+int QtRuntimeServices::ShowMessage(std::string_view prompt, MessageStyle style,
+                                   std::string_view title) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(ToQString(DialogTitle(title)));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(prompt));
+  switch (style) {
+    case MessageStyle::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageStyle::Critical:
+      box.setIcon(QMessageBox::Critical);
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageStyle::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return kAnswerYes;
+    case QMessageBox::No:
+      return kAnswerNo;
+    default:
+      return kAnswerOk;
+  }
+}
+
+std::string QtRuntimeServices::AskText(std::string_view prompt, std::string_view title,
+                                       std::string_view default_text) {
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(ToQString(DialogTitle(title)));
+  dialog.setLabelText(ToQString(prompt));
+  dialog.setTextValue(ToQString(default_text));
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
+}
+
+double QtRuntimeServices::SecondsSinceMidnight() {
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+double QtRuntimeServices::SteadySeconds() {
+  using Seconds = std::chrono::duration<double>;
+  return std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void QtRuntimeServices::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtRuntimeServices::PumpEventsFor(double seconds) {
+  if (seconds <= 0) {
+    PumpEvents();
+    return;
+  }
+  // A local loop ended by a single-shot timer sleeps in the event dispatcher
+  // until the next event or the deadline. processEvents(WaitForMoreEvents)
+  // would not: it ignores that flag once given a time limit, and spins.
+  QEventLoop loop;
+  const auto milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void QtRuntimeServices::SwitchTimer(GameTimer timer, bool on) {
+  on_[Slot(timer)] = on;
+  Apply(timer);
+}
+
+void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer) {
+  timers_[Slot(timer)] = qt_timer;
+  qt_timer->setInterval(kTimerIntervalMs);
+  Apply(timer);
+}
+
+void QtRuntimeServices::StartTicking() {
+  ticking_ = true;
+  for (int slot = 0; slot < kGameTimerCount; ++slot) Apply(GameTimer(slot));
+}
+
+void QtRuntimeServices::Apply(GameTimer timer) {
+  QTimer* qt_timer = timers_[Slot(timer)];
+  if (qt_timer == nullptr) return;
+  const bool run = ticking_ && on_[Slot(timer)];
+  if (run && !qt_timer->isActive()) qt_timer->start();
+  if (!run) qt_timer->stop();
+}
+
+void QtRuntimeServices::EndProgram() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  // Nothing of the game may run after this point, not even the handlers that
+  // led here, so the process ends without unwinding them.
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace brevix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+namespace brevix {
+
+// The rules speak UTF-8; Qt speaks QString.
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace brevix

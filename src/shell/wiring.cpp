@@ -1,0 +1,85 @@
+#include "shell/wiring.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/start_up.h"
+#include "shell/board_label.h"
+#include "shell/list_box.h"
+#include "shell/main_window.h"
+#include "shell/qt_text.h"
+
+namespace brevix {
+namespace {
+
+// Trips, trading, the street fight and the watchers are still to come; their
+// events arrive here and do nothing yet.
+constexpr Operation kNotYetBuilt = [](Game&) {};
+
+constexpr std::array kEventWiring = {
+    EventWire{"Brevix", ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
+    EventWire{"newe", ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
+    EventWire{"dd", ControlEvent::Click, [](Game& g) { ExitGame(g.board, g.services); }},
+    EventWire{"Command1", ControlEvent::Click, kNotYetBuilt},   // Buy(Weed)
+    EventWire{"Command2", ControlEvent::Click, kNotYetBuilt},   // Sell(Weed)
+    EventWire{"Command3", ControlEvent::Click, kNotYetBuilt},   // Buy(Acid)
+    EventWire{"Command4", ControlEvent::Click, kNotYetBuilt},   // Sell(Acid)
+    EventWire{"Command5", ControlEvent::Click, kNotYetBuilt},   // Buy(Cocaine)
+    EventWire{"Command6", ControlEvent::Click, kNotYetBuilt},   // Sell(Cocaine)
+    EventWire{"Command7", ControlEvent::Click, kNotYetBuilt},   // Buy(Heroin)
+    EventWire{"Command8", ControlEvent::Click, kNotYetBuilt},   // Sell(Heroin)
+    EventWire{"Command9", ControlEvent::Click, kNotYetBuilt},   // Punch
+    EventWire{"Command10", ControlEvent::Click, kNotYetBuilt},  // Shoot
+    EventWire{"List2", ControlEvent::Click, kNotYetBuilt},      // Travel
+    EventWire{"Label18", ControlEvent::Change, kNotYetBuilt},   // WatchArsenal, cash changed
+    EventWire{"Timer1", ControlEvent::Timer, kNotYetBuilt},     // CheckRank
+    EventWire{"Timer2", ControlEvent::Timer, kNotYetBuilt},     // RefreshShoot
+    EventWire{"Timer3", ControlEvent::Timer, kNotYetBuilt},     // WatchArsenal, tick
+};
+
+// Returns false when the window has no such control raising such an event.
+bool Connect(MainWindow& window, const EventWire& wire, Game& game) {
+  const auto run = [&game, operation = wire.run] { operation(game); };
+  const QString name = ToQString(wire.source);
+  switch (wire.event) {
+    case ControlEvent::Load:
+      return window.objectName() == name &&
+             QObject::connect(&window, &MainWindow::Load, &window, run);
+    case ControlEvent::Click:
+      if (auto* button = window.findChild<QPushButton*>(name)) {
+        return QObject::connect(button, &QPushButton::clicked, &window, run);
+      }
+      if (auto* item = window.findChild<QAction*>(name)) {
+        return QObject::connect(item, &QAction::triggered, &window, run);
+      }
+      if (auto* list = window.findChild<ListBox*>(name)) {
+        return QObject::connect(list, &ListBox::Click, &window, run);
+      }
+      return false;
+    case ControlEvent::Change:
+      if (auto* label = window.findChild<BoardLabel*>(name)) {
+        return QObject::connect(label, &BoardLabel::Change, &window, run);
+      }
+      return false;
+    case ControlEvent::Timer:
+      if (auto* timer = window.findChild<QTimer*>(name)) {
+        return QObject::connect(timer, &QTimer::timeout, &window, run);
+      }
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ConnectEventWiring(MainWindow& window, Game& game) {
+  for (const EventWire& wire : kEventWiring) {
+    if (!Connect(window, wire, game)) {
+      qFatal("The event wiring names a control the window lacks: %.*s",
+             static_cast<int>(wire.source.size()), wire.source.data());
+    }
+  }
+}
+
+}  // namespace brevix

@@ -1,0 +1,443 @@
+// The main window as the player sees it, offscreen: every control in place
+// with its initial text, the menu, the tab order, the status bar, and the
+// start-up sequence around the name prompt.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "window/window_test_support.h"
+
+namespace brevix {
+namespace {
+
+using testing::GameWindow;
+
+QString TextOf(QWidget* control) {
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) return frame->title();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+  return {};
+}
+
+struct ControlRow {
+  const char* name;
+  const char* kind;
+  const char* container;
+  QRect pixels;
+  const char* text;
+};
+
+void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowControls : public ::testing::TestWithParam<ControlRow> {};
+
+// Every control stands in its container where the designer put it (twips
+// over 15, from the container's inside corner) with its initial text.
+TEST_P(MainWindowControls, StandsAtItsDesignedPlaceWithItsInitialText) {
+  const ControlRow& row = GetParam();
+  GameWindow game;
+
+  auto* control = game.Control<QWidget>(row.name);
+  ASSERT_NE(control, nullptr);
+  EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
+  ASSERT_NE(control->parentWidget(), nullptr);
+  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
+  EXPECT_EQ(control->geometry(), row.pixels);
+  EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
+}
+
+constexpr const char* kOpeningMessage =
+    "Choose a place to goto on the left then choose to buy or sell any of your shit or "
+    "atempt to harm them.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainWindowControls,
+    ::testing::Values(
+        ControlRow{"Frame1", "QGroupBox", "ClientArea", {4, 4, 89, 85}, "Weed"},
+        ControlRow{"Frame2", "QGroupBox", "ClientArea", {96, 4, 89, 85}, "Acid"},
+        ControlRow{"Frame3", "QGroupBox", "ClientArea", {188, 4, 89, 85}, "Cocain"},
+        ControlRow{"Frame4", "QGroupBox", "ClientArea", {280, 4, 89, 85}, "Herion"},
+        ControlRow{"Frame7", "QGroupBox", "ClientArea", {4, 92, 109, 117}, "Location"},
+        ControlRow{"Frame8", "QGroupBox", "ClientArea", {116, 92, 141, 117}, "Status"},
+        ControlRow{"Frame5", "QGroupBox", "ClientArea", {260, 92, 105, 45}, "Score"},
+        ControlRow{"Frame6", "QGroupBox", "ClientArea", {260, 140, 105, 69}, "Weapons"},
+        ControlRow{"Frame9", "QGroupBox", "ClientArea", {4, 208, 365, 37}, ""},
+        ControlRow{"Label1", "QLabel", "Frame1", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label5", "QLabel", "Frame1", {32, 16, 49, 25}, "0"},
+        ControlRow{"Label9", "QLabel", "Frame1", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label13", "QLabel", "Frame1", {40, 40, 37, 21}, "0"},
+        ControlRow{"Command1", "QPushButton", "Frame1", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command2", "QPushButton", "Frame1", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"Label2", "QLabel", "Frame2", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label6", "QLabel", "Frame2", {36, 16, 49, 25}, "0"},
+        ControlRow{"Label10", "QLabel", "Frame2", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label14", "QLabel", "Frame2", {44, 40, 37, 21}, "0"},
+        ControlRow{"Command3", "QPushButton", "Frame2", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command4", "QPushButton", "Frame2", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"Label3", "QLabel", "Frame3", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label7", "QLabel", "Frame3", {36, 16, 49, 25}, "0"},
+        ControlRow{"Label11", "QLabel", "Frame3", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label15", "QLabel", "Frame3", {44, 40, 37, 21}, "0"},
+        ControlRow{"Command5", "QPushButton", "Frame3", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command6", "QPushButton", "Frame3", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"Label4", "QLabel", "Frame4", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label8", "QLabel", "Frame4", {32, 16, 53, 25}, "0"},
+        ControlRow{"Label12", "QLabel", "Frame4", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label16", "QLabel", "Frame4", {40, 40, 45, 21}, "0"},
+        ControlRow{"Command7", "QPushButton", "Frame4", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command8", "QPushButton", "Frame4", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"List2", "QListWidget", "Frame7", {4, 16, 101, 95}, ""},
+        ControlRow{"Label19", "QLabel", "Frame8", {8, 16, 125, 73}, kOpeningMessage},
+        ControlRow{"Command9", "QPushButton", "Frame8", {4, 92, 65, 21}, "Punch"},
+        ControlRow{"Command10", "QPushButton", "Frame8", {72, 92, 65, 21}, "Shoot"},
+        ControlRow{"Label17", "QLabel", "Frame5", {8, 12, 13, 21}, "$"},
+        ControlRow{"Label18", "QLabel", "Frame5", {20, 16, 81, 25}, "55"},
+        ControlRow{"List1", "QListWidget", "Frame6", {4, 20, 97, 43}, ""},
+        ControlRow{"Label20", "QLabel", "Frame9", {4, 12, 109, 17}, "Begin"},
+        ControlRow{"ProgressBar1", "QProgressBar", "Frame9", {108, 12, 185, 17}, ""},
+        ControlRow{"Label21", "QLabel", "Frame9", {300, 12, 29, 21}, "Day"},
+        ControlRow{"Label22", "QLabel", "Frame9", {328, 12, 33, 21}, "0"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct LookRow {
+  const char* name;
+  const char* family;
+  double point_size;
+  bool bold;
+  Qt::Alignment horizontal;
+  QColor text;     // invalid: the default
+  QColor back;     // invalid: the default
+  bool fills_box;
+};
+
+void PrintTo(const LookRow& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowLooks : public ::testing::TestWithParam<LookRow> {};
+
+// The fonts resolve to real installed faces standing in for the designed
+// ones; colours, alignment and the transparent stage line are as designed.
+TEST_P(MainWindowLooks, LabelHasItsDesignedFontColoursAndAlignment) {
+  const LookRow& row = GetParam();
+  GameWindow game;
+  auto* label = game.Control<QLabel>(row.name);
+  ASSERT_NE(label, nullptr);
+  const QPalette defaults = QApplication::palette(label);
+
+  EXPECT_EQ(QFontInfo(label->font()).family(), row.family);
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), row.point_size);
+  EXPECT_EQ(label->font().bold(), row.bold);
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, row.horizontal);
+  EXPECT_TRUE(label->alignment() & Qt::AlignTop);
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(label->palette().color(QPalette::WindowText),
+            row.text.isValid() ? row.text : defaults.color(QPalette::WindowText));
+  EXPECT_EQ(label->palette().color(QPalette::Window),
+            row.back.isValid() ? row.back : defaults.color(QPalette::Window));
+  EXPECT_EQ(label->autoFillBackground(), row.fills_box);
+}
+
+constexpr const char* kSans = "Liberation Sans";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainWindowLooks,
+    ::testing::Values(
+        LookRow{"Label1", kSans, 8.25, false, Qt::AlignLeft, {}, {}, true},
+        LookRow{"Label5", kSans, 13.5, false, Qt::AlignHCenter, {}, {}, true},
+        LookRow{"Label8", kSans, 13.5, false, Qt::AlignHCenter, {}, {}, true},
+        LookRow{"Label13", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0), true},
+        LookRow{"Label16", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0), true},
+        LookRow{"Label17", kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000), QColor(0xC0C0C0), true},
+        LookRow{"Label18", kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}, true},
+        LookRow{"Label19", "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}, true},
+        LookRow{"Label20", kSans, 8.25, false, Qt::AlignLeft, {}, {}, false},
+        LookRow{"Label22", kSans, 8.25, false, Qt::AlignLeft, {}, {}, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The client area is 5580 x 4020 twips below the menu bar, the status bar
+// docked along its bottom; the window cannot be resized, minimised or
+// maximised, and opens with its client area at 1485, 2490.
+TEST(MainWindow, HasItsFixedSizeBorderIconAndPlace) {
+  GameWindow game;
+  QMainWindow& window = game.window;
+  game.StartAs("Guest");
+
+  EXPECT_EQ(window.objectName(), "Brevix");
+  EXPECT_EQ(window.windowTitle(), "Brevix version 2 by pim - zorvak");
+  QWidget* client = window.centralWidget();
+  EXPECT_EQ(client->size(), QSize(372, 247));
+  QStatusBar* bar = window.statusBar();
+  EXPECT_EQ(bar->objectName(), "StatusBar1");
+  EXPECT_EQ(bar->geometry(), QRect(0, client->geometry().bottom() + 1, 372, 21));
+  EXPECT_EQ(window.height(), window.menuBar()->height() + 268);
+  EXPECT_EQ(window.width(), 372);
+
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(99, 166));
+
+  const QIcon icon = window.windowIcon();
+  ASSERT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  const QImage picture = icon.pixmap(32, 32).toImage();
+  EXPECT_TRUE(picture.hasAlphaChannel());
+  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);     // a corner lies outside the mask
+  EXPECT_EQ(qAlpha(picture.pixel(16, 16)), 255);
+}
+
+// Two panels side by side from the left edge: the rank, then the name.
+TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
+  GameWindow game;
+  auto* rank = game.Control<QLabel>("RankPanel");
+  auto* name = game.Control<QLabel>("NamePanel");
+  ASSERT_TRUE(rank && name);
+  EXPECT_EQ(rank->text(), "Beginner Dealer");
+  EXPECT_EQ(name->text(), "Name");
+
+  game.StartAs("Guest");
+
+  EXPECT_EQ(rank->parentWidget()->objectName(), "StatusBar1");
+  EXPECT_EQ(rank->geometry(), QRect(0, 0, 167, 21));
+  EXPECT_EQ(name->geometry(), QRect(167, 0, 185, 21));
+  EXPECT_EQ(rank->text(), "Beginner Dealer");
+  EXPECT_EQ(name->text(), "Guest");
+}
+
+// The File menu: its items in order, their shortcuts, and the two that stay
+// greyed out for good.
+TEST(MainWindow, FileMenuHoldsItsItemsShortcutsAndDisabledPair) {
+  GameWindow game;
+  auto* file = game.Control<QMenu>("mnuitemfile");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->title(), "File");
+  EXPECT_EQ(game.window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
+
+  struct Item {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool enabled;
+    bool separator;
+  };
+  const Item expected[] = {
+      {"newe", "New Game...", QKeySequence("Ctrl+N"), true, false},
+      {"lol", "Save Game...", QKeySequence("Ctrl+S"), false, false},
+      {"ijd", "Load Game...", QKeySequence("Ctrl+L"), false, false},
+      {"iou", "", QKeySequence(), true, true},
+      {"dd", "Exit", QKeySequence("Ctrl+Q"), true, false},
+  };
+  const QList<QAction*> items = file->actions();
+  ASSERT_EQ(items.size(), std::size(expected));
+  for (int i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(items[i]->objectName(), expected[i].name);
+    EXPECT_EQ(items[i]->text(), expected[i].caption);
+    EXPECT_EQ(items[i]->shortcut(), expected[i].shortcut);
+    EXPECT_EQ(items[i]->isEnabled(), expected[i].enabled);
+    EXPECT_EQ(items[i]->isSeparator(), expected[i].separator);
+  }
+}
+
+// Ctrl+N asks for a new name from anywhere in the window; Ctrl+S and Ctrl+L
+// belong to the greyed items and do nothing.
+TEST(MainWindow, ShortcutsRunNewGameAndTheGreyedOnesNothing) {
+  GameWindow game;
+  game.StartAs("Guest");
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+
+  QTest::keyClick(&game.window, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&game.window, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(game.services.script.Dialogs().size(), 1u);
+
+  game.Board().SetCash(700);
+  game.services.script.AnswerText("Second");
+  QTest::keyClick(game.Control<QWidget>("List2"), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(game.services.script.Dialogs().size(), 2u);
+  EXPECT_EQ(game.services.script.Dialogs().back().prompt, "What is your name?");
+  EXPECT_EQ(game.Control<QLabel>("NamePanel")->text(), "Second");
+  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "55");
+}
+
+// The keyboard visits the buttons of the goods, the two lists, then Punch
+// and Shoot; frames, labels and the progress bar take no focus.
+TEST(MainWindow, TabOrderRunsThroughTheDesignedControls) {
+  GameWindow game;
+  const QStringList expected = {"Command1", "Command2", "Command3", "Command4",
+                                "Command5", "Command6", "Command7", "Command8",
+                                "List1",    "List2",    "Command9", "Command10"};
+  QStringList order;
+  QWidget* first = game.Control<QWidget>("Command1");
+  QWidget* widget = first;
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != first);
+  EXPECT_EQ(order, expected);
+}
+
+// StartUp leaves the ten buttons locked and the place list filled and
+// enabled; the lists keep the board's order whatever Qt's locale.
+TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
+  QLocale::setDefault(QLocale::c());
+  GameWindow game;
+  game.StartAs("Guest");
+
+  for (int button = 1; button <= 10; ++button) {
+    EXPECT_FALSE(game.Control<QPushButton>(qPrintable(QString("Command%1").arg(button)))->isEnabled())
+        << button;
+  }
+  auto* places = game.Control<QListWidget>("List2");
+  EXPECT_TRUE(places->isEnabled());
+  ASSERT_EQ(places->count(), 18);
+  EXPECT_EQ(places->item(0)->text(), "Amsterdam");
+  EXPECT_EQ(places->item(3)->text(), "China");
+  EXPECT_EQ(places->item(17)->text(), "The Bronx");
+  EXPECT_EQ(places->selectedItems().size(), 0);
+  QLocale::setDefault(QLocale::system());
+}
+
+// A name is shown exactly as typed, markup and all.
+TEST(MainWindow, ShowsTypedTextAsPlainText) {
+  GameWindow game;
+  game.StartAs("<b>hi</b> &amp; &");
+  auto* name = game.Control<QLabel>("NamePanel");
+  EXPECT_EQ(name->text(), "<b>hi</b> &amp; &");
+  EXPECT_EQ(name->textFormat(), Qt::PlainText);
+
+  game.services.script.AnswerText("g<i>Bat</i>");
+  game.Control<QAction>("newe")->trigger();
+  EXPECT_EQ(game.Control<QListWidget>("List1")->item(0)->text(), "<i>Bat</i>");
+}
+
+// What the player picks in either list goes into the board; a pick in the
+// weapons list does nothing more.
+TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
+  GameWindow game;
+  game.StartAs("gBat");
+  auto* weapons = game.Control<QListWidget>("List1");
+  auto* places = game.Control<QListWidget>("List2");
+
+  const QRect bat = weapons->visualItemRect(weapons->item(0));
+  QTest::mouseClick(weapons->viewport(), Qt::LeftButton, {}, bat.center());
+  EXPECT_EQ(game.Board().SelectedWeapon(), "Bat");
+
+  const QRect china = places->visualItemRect(places->item(3));
+  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, china.center());
+  EXPECT_EQ(game.Board().SelectedLocation(), "China");
+  places->setFocus();
+  QTest::keyClick(places, Qt::Key_Down);
+  EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
+
+  // A Ctrl+click on the chosen place keeps it chosen.
+  const QRect colombia = places->visualItemRect(places->item(4));
+  QTest::mouseClick(places->viewport(), Qt::LeftButton, Qt::ControlModifier, colombia.center());
+  EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
+  EXPECT_EQ(places->selectedItems().size(), 1);
+}
+
+// A screen reader reads each field's live text as its name and is told
+// what the field is.
+TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
+  GameWindow game;
+  game.StartAs("x777");
+  const std::pair<const char*, const char*> fields[] = {
+      {"Label18", "Cash"},     {"Label5", "Weed price"}, {"Label14", "Acid held"},
+      {"Label22", "Day"},      {"RankPanel", "Rank"},    {"NamePanel", "Player name"},
+      {"Label19", "Message"},  {"Command1", "Buy weed"}, {"List2", "Places to go"},
+  };
+  for (const auto& [name, description] : fields) {
+    SCOPED_TRACE(name);
+    auto* control = game.Control<QWidget>(name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->accessibleDescription(), description);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_TRUE(label->accessibleName().isEmpty());
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+      ASSERT_NE(reader, nullptr);
+      EXPECT_EQ(reader->text(QAccessible::Name), label->text());
+    }
+  }
+  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "777");
+}
+
+// The first tick of any timer comes only after StartUp's name prompt has
+// been answered and StartUp has returned, even though the prompt runs an
+// event loop of its own while the timers are already switched on.
+TEST(MainWindow, NoTimerTicksBeforeTheNamePromptIsAnswered) {
+  QtRuntimeServices services;
+  MainWindow window(services);
+  QSignalSpy first(window.findChild<QTimer*>("Timer1"), &QTimer::timeout);
+  QSignalSpy second(window.findChild<QTimer*>("Timer2"), &QTimer::timeout);
+  QSignalSpy third(window.findChild<QTimer*>("Timer3"), &QTimer::timeout);
+
+  int ticks_while_asking = -1;
+  testing::WhenDialogOpens([&](QWidget* prompt) {
+    QTimer::singleShot(100, prompt, [&, prompt] {
+      ticks_while_asking = int(first.count() + second.count() + third.count());
+      qobject_cast<QDialog*>(prompt)->accept();
+    });
+  });
+  window.Start();
+
+  EXPECT_EQ(ticks_while_asking, 0);
+  QTest::qWait(50);
+  EXPECT_GT(first.count(), 0);
+  EXPECT_GT(second.count(), 0);
+  EXPECT_GT(third.count(), 0);
+}
+
+// File > Exit ends the program at once with status 0, also when chosen in
+// the middle of another handler; so does the window's close control.
+TEST(MainWindowDeathTest, ExitEndsTheProgramWithStatusZero) {
+  EXPECT_EXIT(
+      {
+        GameWindow game;
+        game.StartAs("Guest");
+        game.Control<QAction>("dd")->trigger();
+        std::abort();  // not reached
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MainWindowDeathTest, ExitInsideAnotherHandlerEndsTheProgramAtOnce) {
+  EXPECT_EXIT(
+      {
+        GameWindow game;
+        game.StartAs("Guest");
+        game.services.script.AnswerButton(kAnswerOk,
+                                          [&] { game.Control<QAction>("dd")->trigger(); });
+        game.services.ShowMessage("while a box is up", MessageStyle::Ok, {});
+        std::abort();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MainWindowDeathTest, TheCloseControlEndsTheProgramLikeExit) {
+  EXPECT_EXIT(
+      {
+        GameWindow game;
+        game.StartAs("Guest");
+        game.window.close();
+        std::abort();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace brevix
