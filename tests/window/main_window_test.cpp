@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/board_label.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -349,6 +350,20 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   QTest::mouseClick(places->viewport(), Qt::LeftButton, Qt::ControlModifier, colombia.center());
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
   EXPECT_EQ(places->selectedItems().size(), 1);
+}
+
+// Every write of the cash raises Label18's Change event, the one the arsenal
+// watcher listens to, even when the text stays the same.
+TEST(MainWindow, CashLabelRaisesChangeOnEveryWrite) {
+  GameWindow game;
+  game.StartAs("Guest");
+  auto* cash = game.Control<BoardLabel>("Label18");
+  QSignalSpy changes(cash, &BoardLabel::Change);
+  game.Board().SetCash(55);
+  game.Board().SetCash(55);
+  game.Board().SetCash(-3);
+  EXPECT_EQ(changes.count(), 3);
+  EXPECT_EQ(cash->text(), "-3");
 }
 
 // A screen reader reads each field's live text as its name and is told

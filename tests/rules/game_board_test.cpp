@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "core/game_board.h"
+#include "support/board_log.h"
+
+namespace brevix {
+namespace {
+
+using testing::BoardLog;
+
+// The arsenal watcher hangs on the cash change notification, so a write
+// that leaves the cash as it was must still raise it.
+TEST(GameBoard, EveryCashWriteIsReportedEvenWithoutChange) {
+  BoardLog log;
+  GameBoard board(&log);
+  board.SetCash(55);
+  board.SetCash(55);
+  board.SetCash(420);
+  EXPECT_EQ(log.Count(BoardField::Cash), 3u);
+  EXPECT_EQ(board.CashText(), "420");
+}
+
+// A place added above the selected one must not move the selection to
+// another place.
+TEST(GameBoard, SortedInsertKeepsTheSelectedPlace) {
+  GameBoard board;
+  board.AddLocation("Miami");
+  board.AddLocation("The Bronx");
+  board.SelectLocation(1);
+  board.AddLocation("amsterdam");
+  EXPECT_EQ(board.Locations(), (std::vector<std::string>{"amsterdam", "Miami", "The Bronx"}));
+  EXPECT_EQ(board.SelectedLocation(), "The Bronx");
+}
+
+TEST(GameBoard, ClearingWeaponsLeavesNothingSelected) {
+  GameBoard board;
+  board.AppendWeapon("Uzi");
+  board.SelectWeapon(0);
+  EXPECT_EQ(board.SelectedWeapon(), "Uzi");
+  board.ClearWeapons();
+  EXPECT_EQ(board.SelectedWeapon(), "");
+  EXPECT_FALSE(board.SelectedWeaponIndex().has_value());
+  board.SelectWeapon(3);  // past the end: nothing
+  EXPECT_FALSE(board.SelectedWeaponIndex().has_value());
+}
+
+}  // namespace
+}  // namespace brevix
