@@ -58,6 +58,8 @@ struct TripProgressBar {
 };
 
 inline constexpr double kStartingCash = 55;
+// Cash of exactly this much brings the arsenal.
+inline constexpr double kArsenalCash = 420;
 inline constexpr std::string_view kOpeningMessage =
     "Choose a place to goto on the left then choose to buy or sell any of your "
     "shit or atempt to harm them.";

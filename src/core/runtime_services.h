@@ -75,4 +75,9 @@ class RuntimeServices {
   [[noreturn]] virtual void EndProgram() = 0;
 };
 
+// Draws an index from 0 to count - 1, each equally likely.
+inline int RandomIndex(RuntimeServices& services, int count) {
+  return static_cast<int>(services.NextRandom() * count);
+}
+
 }  // namespace brevix

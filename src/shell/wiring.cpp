@@ -4,34 +4,36 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/market.h"
 #include "core/start_up.h"
 #include "shell/board_label.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/qt_text.h"
+#include "travel/trip.h"
 
 namespace brevix {
 namespace {
 
-// Trips, trading, the street fight and the watchers are still to come; their
-// events arrive here and do nothing yet.
+// The street fight and the watchers are still to come; their events arrive
+// here and do nothing yet.
 constexpr Operation kNotYetBuilt = [](Game&) {};
 
 constexpr std::array kEventWiring = {
     EventWire{"Brevix", ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
     EventWire{"newe", ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
     EventWire{"dd", ControlEvent::Click, [](Game& g) { ExitGame(g.board, g.services); }},
-    EventWire{"Command1", ControlEvent::Click, kNotYetBuilt},   // Buy(Weed)
-    EventWire{"Command2", ControlEvent::Click, kNotYetBuilt},   // Sell(Weed)
-    EventWire{"Command3", ControlEvent::Click, kNotYetBuilt},   // Buy(Acid)
-    EventWire{"Command4", ControlEvent::Click, kNotYetBuilt},   // Sell(Acid)
-    EventWire{"Command5", ControlEvent::Click, kNotYetBuilt},   // Buy(Cocaine)
-    EventWire{"Command6", ControlEvent::Click, kNotYetBuilt},   // Sell(Cocaine)
-    EventWire{"Command7", ControlEvent::Click, kNotYetBuilt},   // Buy(Heroin)
-    EventWire{"Command8", ControlEvent::Click, kNotYetBuilt},   // Sell(Heroin)
+    EventWire{"Command1", ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Weed); }},
+    EventWire{"Command2", ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Weed); }},
+    EventWire{"Command3", ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Acid); }},
+    EventWire{"Command4", ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Acid); }},
+    EventWire{"Command5", ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Cocaine); }},
+    EventWire{"Command6", ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Cocaine); }},
+    EventWire{"Command7", ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Heroin); }},
+    EventWire{"Command8", ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Heroin); }},
     EventWire{"Command9", ControlEvent::Click, kNotYetBuilt},   // Punch
     EventWire{"Command10", ControlEvent::Click, kNotYetBuilt},  // Shoot
-    EventWire{"List2", ControlEvent::Click, kNotYetBuilt},      // Travel
+    EventWire{"List2", ControlEvent::Click, [](Game& g) { Travel(g.board, g.services); }},
     EventWire{"Label18", ControlEvent::Change, kNotYetBuilt},   // WatchArsenal, cash changed
     EventWire{"Timer1", ControlEvent::Timer, kNotYetBuilt},     // CheckRank
     EventWire{"Timer2", ControlEvent::Timer, kNotYetBuilt},     // RefreshShoot

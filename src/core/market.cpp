@@ -1,0 +1,25 @@
+#include "core/market.h"
+
+namespace brevix {
+
+void Buy(GameBoard& board, RuntimeServices& services, Commodity good) {
+  const double price = board.Price(good);
+  if (board.Cash() < price + 1) {
+    services.ShowMessage("You need more money!", MessageStyle::Critical, "Error!");
+    return;
+  }
+  // Cash first, then the holding: the cash change notification runs between.
+  board.SetCash(board.Cash() - price);
+  board.SetHolding(good, board.Holding(good) + 1);
+}
+
+void Sell(GameBoard& board, RuntimeServices& services, Commodity good) {
+  if (board.Holding(good) == 0) {
+    services.ShowMessage("You dont have any more!", MessageStyle::Ok);
+    return;
+  }
+  board.SetCash(board.Price(good) + board.Cash());
+  board.SetHolding(good, board.Holding(good) - 1);
+}
+
+}  // namespace brevix

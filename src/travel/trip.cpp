@@ -1,0 +1,51 @@
+#include "travel/trip.h"
+
+#include <string>
+
+#include "travel/encounters.h"
+
+namespace brevix {
+
+void PauseSeconds(RuntimeServices& services, double seconds) {
+  const double start = services.SteadySeconds();
+  for (;;) {
+    const double elapsed = services.SteadySeconds() - start;
+    if (!(elapsed < seconds)) return;
+    // Sleeps until the next event or the end of the pause, whichever comes
+    // first; a dialog opened in here holds the pause until it closes.
+    services.PumpEventsFor(seconds - elapsed);
+  }
+}
+
+void Travel(GameBoard& board, RuntimeServices& services) {
+  if (board.Cash() != kArsenalCash) services.SwitchTimer(GameTimer::Timer3, true);
+  board.SetLocationListEnabled(false);
+  SetAllButtonsEnabled(board, false);
+
+  const std::string person = DrawEncounterName(services);
+  const std::string remark = DrawEncounterRemark(services, board.SelectedLocation());
+  for (const PriceRange& range : PriceRanges) {
+    board.SetPrice(range.good, range.base + RandomIndex(services, range.spread) + 1);
+  }
+  // The place is read from the list again, as the encounter line always was;
+  // nothing has run since the first read, so it is the same place.
+  board.SetMessageLine(EncounterLine(person, board.SelectedLocation(), remark));
+  board.SetTripProgressMaximum(kTripProgressMaximum);
+
+  for (const TripStage& stage : TripStages) {
+    board.SetStageLine(std::string(stage.text));
+    PauseSeconds(services, RandomIndex(services, kPauseChoices));
+    board.SetTripProgressValue(stage.progress);
+    services.PumpEvents();
+  }
+
+  // Read back after the last pause: a new game inside the trip keeps its count.
+  board.SetDayCount(board.DayCount() + 1);
+  board.SetTripProgressValue(0);
+  services.PumpEvents();
+  board.SetStageLine(std::string(kArrivedStage));
+  SetAllButtonsEnabled(board, true);
+  board.SetLocationListEnabled(true);
+}
+
+}  // namespace brevix

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "support/scripted_services.h"
+#include "travel/encounters.h"
+
+namespace brevix {
+namespace {
+
+using testing::ScriptedServices;
+
+// The largest number the random source can give: it must still land on the
+// last entry of each table, never past it.
+const double kJustBelowOne = std::nextafter(1.0, 0.0);
+
+TEST(EncounterNames, AreSeventyDistinctShortAsciiNamesWithTheFixedOnesInPlace) {
+  std::set<std::string_view> distinct(EncounterNames.begin(), EncounterNames.end());
+  EXPECT_EQ(distinct.size(), EncounterNames.size());
+  for (const std::string_view name : EncounterNames) {
+    EXPECT_GE(name.size(), 1u);
+    EXPECT_LE(name.size(), 11u) << name;
+    for (const char c : name) EXPECT_TRUE(c >= ' ' && c <= '~') << name;
+  }
+  const std::pair<int, const char*> fixed[] = {{14, "Some guy"},  {15, "The Police"},
+                                               {16, "Your mom"},  {46, "Shorty"},
+                                               {52, "Home Boy"},  {67, "Agent 009"},
+                                               {69, "Goldie Lox"}};
+  for (const auto& [index, name] : fixed) EXPECT_EQ(EncounterNames[index], name);
+}
+
+// The remarks keep their spelling, punctuation and blanks as written.
+TEST(EncounterRemarks, KeepTheirWordingToTheLetter) {
+  EXPECT_EQ(EncounterRemarks[0], "This town is know for its high quality drugs.");
+  EXPECT_EQ(EncounterRemarks[1], " is  the best place to get your goods");
+  EXPECT_EQ(EncounterRemarks[8], "You shouldnt have came..");
+  EXPECT_EQ(EncounterRemarks[22], "It's funny your here i just got a shipment");
+  EXPECT_EQ(EncounterRemarks[26], "What the fuck you lookin at?!?!");
+  EXPECT_EQ(EncounterRemarks[34], "Shit you got a lot");
+  EXPECT_EQ(EncounterRemarks[36], "Whats that?");
+  EXPECT_EQ(EncounterRemarks[40], "What is weed?");
+  for (const int own_words : {35, 39}) {
+    const std::string_view remark = EncounterRemarks[own_words];
+    EXPECT_GT(remark.size(), 5u);
+    EXPECT_LT(remark.size(), 50u);
+    for (const char c : remark) EXPECT_TRUE(c >= ' ' && c <= '~');
+  }
+}
+
+struct DrawCase {
+  const char* label;
+  double name_random;
+  double remark_random;
+  const char* name;
+  const char* remark;
+};
+
+void PrintTo(const DrawCase& row, std::ostream* out) { *out << row.label; }
+
+class EncounterDraws : public ::testing::TestWithParam<DrawCase> {};
+
+// Each draw reseeds from the time of day, then takes one number; the ends of
+// the random range pick the ends of the tables.
+TEST_P(EncounterDraws, ReseedThenPickOneEntry) {
+  const DrawCase& row = GetParam();
+  ScriptedServices services;
+  services.seconds_since_midnight = 4321.5;
+  services.QueueRandom({row.name_random, row.remark_random});
+
+  EXPECT_EQ(DrawEncounterName(services), row.name);
+  EXPECT_EQ(DrawEncounterRemark(services, "Miami"), row.remark);
+  EXPECT_EQ(services.Reseeds(), (std::vector<double>{4321.5, 4321.5}));
+  EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(services.RandomLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EncounterDraws,
+    ::testing::Values(
+        DrawCase{"Zero", 0.0, 0.0, "Bob", "This town is know for its high quality drugs."},
+        DrawCase{"JustBelowOne", kJustBelowOne, kJustBelowOne, "Goldie Lox", "What is weed?"},
+        DrawCase{"SomeGuyAndThePlace", 14.5 / 70, 1.5 / 41, "Some guy",
+                 "Miami is  the best place to get your goods"}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+TEST(DrawEncounterRemark, CompletesTheTemplateWithThePlaceAsItIs) {
+  ScriptedServices services;
+  services.QueueRandom({1.5 / 41});
+  EXPECT_EQ(DrawEncounterRemark(services, "Downtown L.A."),
+            "Downtown L.A. is  the best place to get your goods");
+}
+
+TEST(EncounterLine, JoinsThePartsWithNothingAddedOrTrimmed) {
+  EXPECT_EQ(EncounterLine("Some guy", "Miami", "The prices are crazy!!"),
+            "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(EncounterLine("Some guy", "Miami", "Miami is  the best place to get your goods"),
+            "Some guy from Miami: Miami is  the best place to get your goods");
+  EXPECT_EQ(EncounterLine(" a ", "", " "), " a  from :  ");
+}
+
+}  // namespace
+}  // namespace brevix

@@ -1,0 +1,258 @@
+// Trips: the order of the draws, the staged pauses, the locks and what may
+// happen inside a pause.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/start_up.h"
+#include "support/board_log.h"
+#include "support/scripted_services.h"
+#include "travel/trip.h"
+
+namespace brevix {
+namespace {
+
+using testing::ProgramEnded;
+using testing::ScriptedServices;
+
+const double kJustBelowOne = std::nextafter(1.0, 0.0);
+
+// Random numbers that give each stage's pause this many seconds.
+constexpr double Pause(int seconds) { return (seconds + 0.5) / kPauseChoices; }
+
+class TripTest : public ::testing::Test {
+ protected:
+  TripTest() {
+    board.AddLocation("Miami");
+    board.AddLocation("Downtown L.A.");
+    board.SelectLocation(1);  // Miami
+    SetAllButtonsEnabled(board, false);
+  }
+
+  // Person "Some guy", remark 7, the given price numbers, then the pauses.
+  void ScriptTrip(double price_random, std::array<int, 4> pauses) {
+    services.QueueRandom({14.5 / 70, 7.5 / 41, price_random, price_random, price_random,
+                          price_random});
+    for (const int seconds : pauses) services.QueueRandom({Pause(seconds)});
+  }
+
+  bool AllButtons(bool enabled) const {
+    for (int button = 0; button < kGameButtonCount; ++button) {
+      if (board.ButtonEnabled(GameButton(button)) != enabled) return false;
+    }
+    return true;
+  }
+
+  GameBoard board;
+  ScriptedServices services;
+};
+
+// A trip draws exactly ten numbers after its two reseeds: person, remark,
+// four prices, then each pause's number only as its stage begins. Nothing is
+// dispatched before the first stage, which already shows the new prices and
+// the encounter line.
+TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
+  ScriptTrip(0.5, {1, 1, 1, 1});
+  struct AtWait {
+    std::string stage;
+    std::size_t drawn;
+    int pumps;
+  };
+  std::vector<AtWait> waits;
+  services.on_pump = [&] {
+    if (services.waits > static_cast<int>(waits.size())) {
+      waits.push_back({board.StageLine(), services.RandomsDrawn(), services.pumps});
+    }
+  };
+
+  Travel(board, services);
+
+  EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(services.RandomsDrawn(), 10u);
+  EXPECT_EQ(services.RandomLeft(), 0u);
+  ASSERT_EQ(waits.size(), 4u);
+  const char* stages[] = {"Packing....", "Going to airport", "Flying....", "Checking in.."};
+  for (std::size_t stage = 0; stage < 4; ++stage) {
+    EXPECT_EQ(waits[stage].stage, stages[stage]);
+    EXPECT_EQ(waits[stage].drawn, 7 + stage);
+  }
+  EXPECT_EQ(waits[0].pumps, 1);  // the first pump of the trip is inside the first pause
+  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
+}
+
+struct PriceCase {
+  const char* label;
+  double random;
+  std::array<double, 4> prices;
+};
+
+void PrintTo(const PriceCase& row, std::ostream* out) { *out << row.label; }
+
+class TripPrices : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(TripPrices, SpanEachGoodsRange) {
+  GameBoard board;
+  board.AddLocation("Japan");
+  board.SelectLocation(0);
+  ScriptedServices services;
+  const double r = GetParam().random;
+  services.QueueRandom({r, r, r, r, r, r, 0, 0, 0, 0});
+
+  Travel(board, services);
+
+  for (const Commodity good : kCommodities) {
+    EXPECT_EQ(board.Price(good), GetParam().prices[Index(good)]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TripPrices,
+    ::testing::Values(PriceCase{"Lowest", 0.0, {11, 31, 71, 101}},
+                      PriceCase{"Highest", kJustBelowOne, {50, 130, 170, 200}},
+                      PriceCase{"Middle", 0.5, {31, 81, 121, 151}}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+// With every pause 0 nothing waits, yet the trip still dispatches events five
+// times: after each stage's progress and after the reset.
+TEST_F(TripTest, WithNoPausesRunsThroughAndPumpsFiveTimes) {
+  ScriptTrip(0.0, {0, 0, 0, 0});
+  std::vector<int> progress_at_pump;
+  services.on_pump = [&] { progress_at_pump.push_back(board.TripProgress().value); };
+  const double start = services.steady_seconds;
+
+  Travel(board, services);
+
+  EXPECT_EQ(services.waits, 0);
+  EXPECT_EQ(services.pumps, 5);
+  EXPECT_EQ(progress_at_pump, (std::vector<int>{3, 4, 9, 10, 0}));
+  EXPECT_EQ(services.steady_seconds, start);
+}
+
+// The locks hold for the whole trip and are all lifted on arrival, along
+// with the new day and the strip's end state.
+TEST_F(TripTest, LocksEverythingForTheTripAndUnlocksOnArrival) {
+  board.SetDayCount(4);
+  ScriptTrip(0.0, {2, 2, 2, 2});
+  bool locked_throughout = true;
+  std::vector<double> days_at_pump;
+  services.on_pump = [&] {
+    locked_throughout = locked_throughout && !board.LocationListEnabled() && AllButtons(false);
+    days_at_pump.push_back(board.DayCount());
+  };
+  services.wait_step_seconds = 0.25;
+  const double start = services.steady_seconds;
+
+  Travel(board, services);
+
+  EXPECT_TRUE(locked_throughout);
+  EXPECT_GE(services.steady_seconds - start, 8.0);
+  EXPECT_EQ(services.waits, 32);
+  // Only the last pump, after the reset of the bar, sees the new day.
+  ASSERT_EQ(days_at_pump.size(), 32u + 5u);
+  EXPECT_EQ(std::count(days_at_pump.begin(), days_at_pump.end(), 4), 36);
+  EXPECT_EQ(days_at_pump.back(), 5);
+  EXPECT_EQ(board.DayCount(), 5);
+  EXPECT_TRUE(AllButtons(true));
+  EXPECT_TRUE(board.LocationListEnabled());
+  EXPECT_EQ(board.StageLine(), "Begin Trade");
+  EXPECT_EQ(board.TripProgress().value, 0);
+  EXPECT_EQ(board.TripProgress().maximum, 10);
+}
+
+// The arsenal watcher is woken at every trip, except when the cash already
+// sits at 420: then the trip leaves the watcher as it was.
+TEST_F(TripTest, SwitchesTheArsenalWatcherOnUnlessTheCashIs420) {
+  const std::tuple<double, bool, bool> cases[] = {
+      {419, false, true}, {420, false, false}, {420, true, true}, {-420, false, true}};
+  for (const auto& [cash, on_before, on_after] : cases) {
+    SCOPED_TRACE(cash);
+    board.SetCash(cash);
+    services.SwitchTimer(GameTimer::Timer3, on_before);
+    ScriptTrip(0.0, {0, 0, 0, 0});
+    Travel(board, services);
+    EXPECT_EQ(services.TimerIsOn(GameTimer::Timer3), on_after);
+  }
+}
+
+TEST(PauseSeconds, ZeroOrLessReturnsAtOnceWithoutDispatching) {
+  ScriptedServices services;
+  PauseSeconds(services, 0);
+  PauseSeconds(services, -1);
+  EXPECT_EQ(services.pumps, 0);
+  EXPECT_EQ(services.waits, 0);
+}
+
+// The pause runs on the steady clock, so the time of day passing midnight
+// changes nothing.
+TEST(PauseSeconds, AcrossMidnightEndsAfterItsOwnSeconds) {
+  ScriptedServices services;
+  services.seconds_since_midnight = 24 * 3600.0 - 0.6;
+  services.wait_step_seconds = 0.25;
+  const double start = services.steady_seconds;
+
+  PauseSeconds(services, 2);
+
+  EXPECT_EQ(services.steady_seconds - start, 2.0);
+  EXPECT_EQ(services.waits, 8);
+  EXPECT_LT(services.seconds_since_midnight, 2);
+}
+
+// A dialog opened inside a pause holds it; once the dialog closes the pause
+// ends at its next test, without a further wait.
+TEST(PauseSeconds, HeldByADialogEndsAtItsFirstTestAfterward) {
+  ScriptedServices services;
+  services.wait_step_seconds = 0.5;
+  services.on_pump = [&] {
+    if (services.waits == 1) services.steady_seconds += 5;  // the player reads a box
+  };
+  PauseSeconds(services, 2);
+  EXPECT_EQ(services.waits, 1);
+}
+
+// New Game inside a pause: the name prompt, prices and holdings back to 0,
+// and the trip still counts its day and unlocks everything.
+TEST_F(TripTest, NewGameInsideAPauseLetsTheTripFinish) {
+  board.SetDayCount(2);
+  board.SetHolding(Commodity::Acid, 3);
+  ScriptTrip(0.5, {1, 1, 0, 0});
+  services.AnswerText("Guest");
+  services.on_pump = [&] {
+    if (services.waits == 1 && services.pumps == 1) NewGame(board, services);
+  };
+
+  Travel(board, services);
+
+  EXPECT_EQ(services.Dialogs().size(), 1u);
+  for (const Commodity good : kCommodities) {
+    EXPECT_EQ(board.Price(good), 0);
+    EXPECT_EQ(board.Holding(good), 0);
+  }
+  EXPECT_EQ(board.DayCount(), 3);
+  EXPECT_TRUE(AllButtons(true));
+  EXPECT_TRUE(board.LocationListEnabled());
+  EXPECT_TRUE(services.TimerIsOn(GameTimer::Timer1));
+  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(board.StageLine(), "Begin Trade");
+}
+
+// Exit inside a pause ends the program there: the day is never counted and
+// the trip takes no further step.
+TEST_F(TripTest, ExitInsideAPauseEndsTheTripThere) {
+  board.SetDayCount(2);
+  ScriptTrip(0.5, {1, 1, 1, 1});
+  services.on_pump = [&] {
+    if (services.waits == 2) ExitGame(board, services);
+  };
+
+  EXPECT_THROW(Travel(board, services), ProgramEnded);
+
+  EXPECT_EQ(board.DayCount(), 2);
+  EXPECT_EQ(board.StageLine(), "Going to airport");
+  EXPECT_FALSE(board.LocationListEnabled());
+  EXPECT_EQ(services.RandomsDrawn(), 8u);
+}
+
+}  // namespace
+}  // namespace brevix

@@ -1,0 +1,152 @@
+// A trip in the real window: a click on a place, the locked controls while
+// the trip runs, and the board it leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "window/window_test_support.h"
+
+namespace brevix {
+namespace {
+
+using testing::GameWindow;
+
+struct WindowState {
+  bool places_enabled = false;
+  int buttons_enabled = 0;
+  QString stage;
+  QString weed_price;
+  QString message;
+  QString day;
+  int progress = -1;
+};
+
+WindowState Read(GameWindow& game) {
+  WindowState state;
+  state.places_enabled = game.Control<QListWidget>("List2")->isEnabled();
+  for (int button = 1; button <= 10; ++button) {
+    state.buttons_enabled +=
+        game.Control<QPushButton>(qPrintable(QString("Command%1").arg(button)))->isEnabled();
+  }
+  state.stage = game.Control<QLabel>("Label20")->text();
+  state.weed_price = game.Control<QLabel>("Label5")->text();
+  state.message = game.Control<QLabel>("Label19")->text();
+  state.day = game.Control<QLabel>("Label22")->text();
+  state.progress = game.Control<QProgressBar>("ProgressBar1")->value();
+  return state;
+}
+
+void ClickPlace(GameWindow& game, int row) {
+  auto* places = game.Control<QListWidget>("List2");
+  const QRect place = places->visualItemRect(places->item(row));
+  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+// Person "Some guy", remark 7, the lowest prices, a one-second first pause.
+void ScriptTripWithOneSecondPause(GameWindow& game) {
+  game.services.script.QueueRandom({14.5 / 70, 7.5 / 41, 0, 0, 0, 0, 0.5, 0, 0, 0});
+}
+
+TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
+  GameWindow game;
+  game.StartAs("Guest");
+  ScriptTripWithOneSecondPause(game);
+  WindowState during;
+  QTimer::singleShot(400, [&] { during = Read(game); });
+
+  ClickPlace(game, 14);  // Miami
+
+  EXPECT_FALSE(during.places_enabled);
+  EXPECT_EQ(during.buttons_enabled, 0);
+  EXPECT_EQ(during.stage, "Packing....");
+  EXPECT_EQ(during.weed_price, "11");
+  EXPECT_EQ(during.message, "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(during.day, "0");
+
+  const WindowState after = Read(game);
+  EXPECT_TRUE(after.places_enabled);
+  EXPECT_EQ(after.buttons_enabled, 10);
+  EXPECT_EQ(after.stage, "Begin Trade");
+  EXPECT_EQ(after.day, "1");
+  EXPECT_EQ(after.progress, 0);
+  EXPECT_EQ(game.Control<QProgressBar>("ProgressBar1")->maximum(), 10);
+  EXPECT_EQ(game.Control<QLabel>("Label8")->text(), "101");
+  EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
+}
+
+// Moving the selection with the arrow keys travels just as a click does;
+// the buttons then trade at the new prices.
+TEST(TripInTheWindow, ArrowKeysTravelAndTheMarketTradesAtTheNewPrices) {
+  GameWindow game;
+  game.StartAs("Guest");
+  game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  auto* places = game.Control<QListWidget>("List2");
+  places->setFocus();
+
+  QTest::keyClick(places, Qt::Key_Down);
+
+  EXPECT_EQ(game.Board().SelectedLocation(), "Amsterdam");
+  EXPECT_EQ(game.Control<QLabel>("Label22")->text(), "1");
+  EXPECT_EQ(game.Control<QLabel>("Label19")->text(),
+            "Bob from Amsterdam: This town is know for its high quality drugs.");
+
+  game.Control<QPushButton>("Command1")->click();  // buy weed at 11
+  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "44");
+  EXPECT_EQ(game.Control<QLabel>("Label13")->text(), "1");
+  game.Control<QPushButton>("Command4")->click();  // sell acid, none held
+  ASSERT_EQ(game.services.script.Dialogs().size(), 2u);
+  EXPECT_EQ(game.services.script.Dialogs().back().prompt, "You dont have any more!");
+}
+
+// A long encounter line wraps inside the message line at word breaks; what
+// falls below the box is cut, not spilled over the buttons.
+TEST(TripInTheWindow, LongEncounterLinesWrapInsideTheMessageLine) {
+  GameWindow game;
+  game.StartAs("Guest");
+  auto* message = game.Control<QLabel>("Label19");
+  const QRect box = message->geometry();
+  game.Board().SetMessageLine(std::string(60, 'w').insert(30, " ") + " and more words here");
+  EXPECT_TRUE(message->wordWrap());
+  EXPECT_EQ(message->geometry(), box);
+  EXPECT_GT(message->heightForWidth(box.width()), message->fontMetrics().height());
+}
+
+TEST(TripInTheWindowDeathTest, ExitDuringAPauseEndsTheProgramWithoutCountingTheDay) {
+  EXPECT_EXIT(
+      {
+        GameWindow game;
+        game.StartAs("Guest");
+        ScriptTripWithOneSecondPause(game);
+        QTimer::singleShot(300, [&] {
+          if (game.Control<QLabel>("Label22")->text() == "0") {
+            game.Control<QAction>("dd")->trigger();
+          }
+        });
+        ClickPlace(game, 0);
+        std::abort();  // the trip must never come back here
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TripInTheWindowDeathTest, TheCloseControlDuringAPauseEndsTheProgram) {
+  EXPECT_EXIT(
+      {
+        GameWindow game;
+        game.StartAs("Guest");
+        ScriptTripWithOneSecondPause(game);
+        QTimer::singleShot(300, [&] { game.window.close(); });
+        ClickPlace(game, 0);
+        std::abort();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace brevix
