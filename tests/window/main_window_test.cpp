@@ -338,6 +338,8 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   QTest::mouseClick(weapons->viewport(), Qt::LeftButton, {}, bat.center());
   EXPECT_EQ(game.Board().SelectedWeapon(), "Bat");
 
+  // Each pick of a place sets off a trip: script two quick ones.
+  for (int trip = 0; trip < 2; ++trip) game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   const QRect china = places->visualItemRect(places->item(3));
   QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, china.center());
   EXPECT_EQ(game.Board().SelectedLocation(), "China");
@@ -350,6 +352,7 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   QTest::mouseClick(places->viewport(), Qt::LeftButton, Qt::ControlModifier, colombia.center());
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
   EXPECT_EQ(places->selectedItems().size(), 1);
+  EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 }
 
 // Every write of the cash raises Label18's Change event, the one the arsenal
