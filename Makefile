@@ -3,7 +3,7 @@
 
 BUILD ?= build
 
-.PHONY: run test deps configure build clean
+.PHONY: run test bench deps bench-deps configure build clean
 
 run: build
 	./$(BUILD)/brevix
@@ -11,8 +11,15 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
+# Processor time and memory of the game against a bare Qt window, under Xvfb.
+bench: bench-deps build
+	bench/run-bench $(BUILD)/bench/brevix_bench
+
 deps:
 	@scripts/install-deps
+
+bench-deps:
+	@scripts/install-deps xvfb
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja
