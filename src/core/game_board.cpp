@@ -11,31 +11,33 @@ namespace brevix {
 std::string GameBoard::CashText() const { return DecimalText(cash_); }
 
 void GameBoard::SetCash(double cash) {
-  cash_ = cash;
+  Update(cash_, cash);
   Report(BoardField::Cash);
 }
 
 void GameBoard::SetDayCount(double days) {
-  day_count_ = days;
+  Update(day_count_, days);
   Report(BoardField::DayCount);
 }
 
 void GameBoard::SetPrice(Commodity good, double price) {
-  prices_[Index(good)] = price;
+  Update(prices_[Index(good)], price);
   Report(BoardField::Price, Index(good));
 }
 
 void GameBoard::SetHolding(Commodity good, double units) {
-  holdings_[Index(good)] = units;
+  Update(holdings_[Index(good)], units);
   Report(BoardField::Holding, Index(good));
 }
 
 void GameBoard::AppendWeapon(std::string name) {
   weapons_.push_back(std::move(name));
+  ++revision_;
   Report(BoardField::WeaponAdded, static_cast<int>(weapons_.size() - 1));
 }
 
 void GameBoard::ClearWeapons() {
+  if (!weapons_.empty()) ++revision_;
   weapons_.clear();
   selected_weapon_.reset();
   Report(BoardField::WeaponsCleared);
@@ -47,7 +49,7 @@ std::string_view GameBoard::SelectedWeapon() const {
 
 void GameBoard::SelectWeapon(std::optional<std::size_t> index) {
   if (index && *index >= weapons_.size()) index.reset();
-  selected_weapon_ = index;
+  Update(selected_weapon_, index);
   Report(BoardField::WeaponSelection);
 }
 
@@ -57,6 +59,7 @@ void GameBoard::AddLocation(std::string name) {
                                       PlaceNameLess);
   const auto index = static_cast<std::size_t>(place - locations_.begin());
   locations_.insert(place, std::move(name));
+  ++revision_;
   if (selected_location_ && *selected_location_ >= index) ++*selected_location_;
   Report(BoardField::LocationAdded, static_cast<int>(index));
 }
@@ -68,47 +71,47 @@ std::string_view GameBoard::SelectedLocation() const {
 
 void GameBoard::SelectLocation(std::optional<std::size_t> index) {
   if (index && *index >= locations_.size()) index.reset();
-  selected_location_ = index;
+  Update(selected_location_, index);
   Report(BoardField::LocationSelection);
 }
 
 void GameBoard::SetLocationListEnabled(bool enabled) {
-  location_list_enabled_ = enabled;
+  Update(location_list_enabled_, enabled);
   Report(BoardField::LocationListEnabled);
 }
 
 void GameBoard::SetMessageLine(std::string text) {
-  message_line_ = std::move(text);
+  Update(message_line_, std::move(text));
   Report(BoardField::MessageLine);
 }
 
 void GameBoard::SetStageLine(std::string text) {
-  stage_line_ = std::move(text);
+  Update(stage_line_, std::move(text));
   Report(BoardField::StageLine);
 }
 
 void GameBoard::SetTripProgressMaximum(int maximum) {
-  trip_progress_.maximum = maximum;
+  Update(trip_progress_.maximum, maximum);
   Report(BoardField::TripProgress);
 }
 
 void GameBoard::SetTripProgressValue(int value) {
-  trip_progress_.value = value;
+  Update(trip_progress_.value, value);
   Report(BoardField::TripProgress);
 }
 
 void GameBoard::SetRankPanel(std::string text) {
-  rank_panel_ = std::move(text);
+  Update(rank_panel_, std::move(text));
   Report(BoardField::RankPanel);
 }
 
 void GameBoard::SetNamePanel(std::string text) {
-  name_panel_ = std::move(text);
+  Update(name_panel_, std::move(text));
   Report(BoardField::NamePanel);
 }
 
 void GameBoard::SetButtonEnabled(GameButton button, bool enabled) {
-  buttons_enabled_[Index(button)] = enabled;
+  Update(buttons_enabled_[Index(button)], enabled);
   Report(BoardField::ButtonEnabled, Index(button));
 }
 

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/commodity.h"
@@ -78,6 +80,10 @@ class GameBoard {
 
   void SetView(BoardView* view) { view_ = view; }
 
+  // Advances whenever a value on the board changes; a write of the value a
+  // field already holds leaves it as it was.
+  std::uint64_t Revision() const { return revision_; }
+
   double Cash() const { return cash_; }
   std::string CashText() const;
   // Raises the cash change notification even when the value stays the same.
@@ -131,11 +137,17 @@ class GameBoard {
   void SetButtonEnabled(GameButton button, bool enabled);
 
  private:
+  template <typename T, typename U>
+  void Update(T& field, U&& value) {
+    if (field != value) ++revision_;
+    field = std::forward<U>(value);
+  }
   void Report(BoardField field, int index = 0) {
     if (view_ != nullptr) view_->FieldWritten(field, index);
   }
 
   BoardView* view_;
+  std::uint64_t revision_ = 0;
   double cash_ = kStartingCash;
   double day_count_ = 0;
   std::array<double, kCommodityCount> prices_{};

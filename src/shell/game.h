@@ -2,13 +2,16 @@
 
 #include "core/game_board.h"
 #include "core/runtime_services.h"
+#include "highscores/high_scores.h"
 
 namespace brevix {
 
-// What every operation works on: the board and the platform's services.
+// What every operation works on: the board, the platform's services and the
+// way into the high-score window.
 struct Game {
   GameBoard& board;
   RuntimeServices& services;
+  HighScores& high_scores;
 };
 
 }  // namespace brevix

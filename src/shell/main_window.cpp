@@ -11,7 +11,7 @@
 
 #include "core/decimal_text.h"
 #include "shell/board_label.h"
-#include "shell/fonts.h"
+#include "shell/control_factory.h"
 #include "shell/icons.h"
 #include "shell/list_box.h"
 #include "shell/main_window_layout.h"
@@ -20,61 +20,12 @@
 #include "shell/wiring.h"
 
 namespace brevix {
-namespace {
-
-QRect Pixels(const TwipsRect& rect) {
-  return {brevix::Pixels(rect.left), brevix::Pixels(rect.top), brevix::Pixels(rect.width),
-          brevix::Pixels(rect.height)};
-}
-
-void ApplyLook(BoardLabel& label, const ControlLook& look) {
-  label.setTextFormat(Qt::PlainText);
-  label.setWordWrap(true);
-  label.setAlignment(Qt::AlignTop | (look.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-  label.setFont(FontFor(look));
-  QPalette palette = label.palette();
-  if (look.text_rgb) palette.setColor(QPalette::WindowText, QColor::fromRgb(*look.text_rgb));
-  if (look.back_rgb) palette.setColor(QPalette::Window, QColor::fromRgb(*look.back_rgb));
-  label.setPalette(palette);
-  // Every label fills its box except the transparent stage line, which lets
-  // its frame show through.
-  label.setAutoFillBackground(!look.transparent);
-}
-
-QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
-  const QString caption = ToQString(layout.caption);
-  switch (layout.kind) {
-    case ControlKind::Frame:
-      return new QGroupBox(caption, container);
-    case ControlKind::Label: {
-      auto* label = new BoardLabel(caption, container);
-      ApplyLook(*label, layout.look);
-      return label;
-    }
-    case ControlKind::Button: {
-      auto* button = new QPushButton(caption, container);
-      button->setAutoDefault(false);
-      return button;
-    }
-    case ControlKind::List:
-      return new ListBox(container);
-    case ControlKind::ProgressBar: {
-      auto* bar = new QProgressBar(container);
-      bar->setTextVisible(false);
-      return bar;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   setObjectName(ToQString(kMainWindowName));
   setWindowTitle(ToQString(kMainWindowCaption));
   setWindowIcon(MainWindowIcon());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kFixedSingleBorder);
 
   BuildClientArea();
   BuildMenu();
@@ -87,8 +38,8 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   // A fixed single border: the window takes the size of its contents and
   // keeps it. The client area, below the menu bar, opens at its designed spot.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  const QPoint client_on_screen(brevix::Pixels(kClientLeftOnScreenTwips),
-                                brevix::Pixels(kClientTopOnScreenTwips));
+  const QPoint client_on_screen(Pixels(kClientLeftOnScreenTwips),
+                                Pixels(kClientTopOnScreenTwips));
   setGeometry(QRect(client_on_screen - QPoint(0, menuBar()->sizeHint().height()), sizeHint()));
 }
 
@@ -110,17 +61,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::BuildClientArea() {
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
-  client->setFixedSize(brevix::Pixels(kClientWidthTwips),
-                       brevix::Pixels(kClientHeightTwips - kStatusBarHeightTwips));
+  client->setFixedSize(Pixels(kClientWidthTwips),
+                       Pixels(kClientHeightTwips - kStatusBarHeightTwips));
   setCentralWidget(client);
 
-  QHash<QString, QWidget*> containers = {{QString(), client}};
-  for (const ControlLayout& layout : MainWindowControls()) {
-    QWidget* control = CreateControl(layout, containers.value(ToQString(layout.container)));
-    control->setObjectName(ToQString(layout.name));
-    control->setGeometry(Pixels(layout.rect));
-    if (layout.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
-  }
+  BuildControls(*client, MainWindowControls());
   for (const auto& [name, description] : kAccessibleDescriptions) {
     if (auto* control = findChild<QWidget*>(ToQString(name))) {
       control->setAccessibleDescription(ToQString(description));
@@ -176,7 +121,7 @@ void MainWindow::BuildStatusBar() {
   auto* bar = new QStatusBar(this);
   bar->setObjectName(ToQString(kStatusBarName));
   bar->setSizeGripEnabled(false);
-  bar->setFixedHeight(brevix::Pixels(kStatusBarHeightTwips));
+  bar->setFixedHeight(Pixels(kStatusBarHeightTwips));
   setStatusBar(bar);
 
   // Placed by hand rather than added to the bar's own layout, which would
@@ -187,7 +132,7 @@ void MainWindow::BuildStatusBar() {
     auto* panel = new QLabel(bar);
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const int width = brevix::Pixels(kStatusPanels[i].width_twips);
+    const int width = Pixels(kStatusPanels[i].width_twips);
     panel->setGeometry(left, 0, width, bar->height());
     left += width;
     panels[i] = panel;
@@ -233,6 +178,10 @@ void MainWindow::ShowWholeBoard() {
 }
 
 void MainWindow::FieldWritten(BoardField field, int index) {
+  if (board_.Revision() != shown_revision_) {
+    shown_revision_ = board_.Revision();
+    services_.BoardChanged(shown_revision_);
+  }
   switch (field) {
     case BoardField::Cash:
       cash_field_->Write(ToQString(board_.CashText()));

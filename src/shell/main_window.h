@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "core/game_board.h"
+#include "highscores/high_score_window.h"
 #include "shell/game.h"
 #include "shell/qt_runtime_services.h"
 
@@ -30,6 +31,7 @@ class MainWindow : public QMainWindow, private BoardView {
   ~MainWindow() override;
 
   GameBoard& Board() { return board_; }
+  HighScoreBoard& HighScores() { return high_scores_; }
 
   // Raises Load, which runs StartUp before the window is first shown, then
   // shows the window and lets the timers tick.
@@ -52,7 +54,9 @@ class MainWindow : public QMainWindow, private BoardView {
 
   QtRuntimeServices& services_;
   GameBoard board_{this};
-  Game game_{board_, services_};
+  std::uint64_t shown_revision_ = board_.Revision();
+  HighScoreBoard high_scores_{services_};
+  Game game_{board_, services_, high_scores_};
 
   std::array<BoardLabel*, kCommodityCount> price_fields_{};
   std::array<BoardLabel*, kCommodityCount> holding_fields_{};

@@ -5,36 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/twips.h"
+#include "shell/control_layout.h"
 
 namespace brevix {
 
 // The main window as it was designed: every control with its designer name,
-// its container, its place in twips and its look. A container of "" is the
-// window's client area; left and top count from the inside of the container.
-
-enum class ControlKind { Frame, Label, Button, List, ProgressBar };
-
-enum class FontFace { Default, SansSerif, Comic };
-
-struct ControlLook {
-  FontFace face = FontFace::Default;
-  double point_size = 0;    // 0: the window's default size
-  bool bold = false;
-  bool centred = false;
-  std::optional<unsigned> text_rgb;  // none: the window's default colours
-  std::optional<unsigned> back_rgb;
-  bool transparent = false;
-};
-
-struct ControlLayout {
-  std::string_view name;
-  ControlKind kind;
-  std::string_view container;
-  TwipsRect rect;
-  std::string_view caption;  // frames, buttons and fixed labels; board fields show the board
-  ControlLook look = {};
-};
+// its container, its place in twips and its look.
 
 inline constexpr std::string_view kMainWindowName = "Brevix";
 inline constexpr std::string_view kMainWindowCaption = "Brevix version 2 by pim - zorvak";

@@ -87,14 +87,39 @@ void QtRuntimeServices::PumpEventsFor(double seconds) {
 }
 
 void QtRuntimeServices::SwitchTimer(GameTimer timer, bool on) {
+  if (on == on_[Slot(timer)]) return;
   on_[Slot(timer)] = on;
+  resting_[Slot(timer)] = false;
   Apply(timer);
 }
 
 void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer) {
   timers_[Slot(timer)] = qt_timer;
   qt_timer->setInterval(kTimerIntervalMs);
+  // Connected before the game's own handler, so it sees the board as the
+  // handler is about to.
+  QObject::connect(qt_timer, &QTimer::timeout, qt_timer, [this, timer] { Ticked(timer); });
   Apply(timer);
+}
+
+void QtRuntimeServices::Ticked(GameTimer timer) {
+  std::uint64_t& last = revision_at_tick_[Slot(timer)];
+  // Same board as at the last tick, whose handler changed nothing: this tick
+  // will find nothing either, and so would every one after it.
+  if (last == board_revision_) {
+    resting_[Slot(timer)] = true;
+    Apply(timer);
+  }
+  last = board_revision_;
+}
+
+void QtRuntimeServices::BoardChanged(std::uint64_t revision) {
+  board_revision_ = revision;
+  for (int slot = 0; slot < kGameTimerCount; ++slot) {
+    if (!resting_[slot]) continue;
+    resting_[slot] = false;
+    Apply(GameTimer(slot));
+  }
 }
 
 void QtRuntimeServices::StartTicking() {
@@ -105,7 +130,7 @@ void QtRuntimeServices::StartTicking() {
 void QtRuntimeServices::Apply(GameTimer timer) {
   QTimer* qt_timer = timers_[Slot(timer)];
   if (qt_timer == nullptr) return;
-  const bool run = ticking_ && on_[Slot(timer)];
+  const bool run = ticking_ && on_[Slot(timer)] && !resting_[Slot(timer)];
   if (run && !qt_timer->isActive()) qt_timer->start();
   if (!run) qt_timer->stop();
 }

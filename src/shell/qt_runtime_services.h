@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/random_source.h"
 #include "core/runtime_services.h"
@@ -36,13 +37,28 @@ class QtRuntimeServices : public RuntimeServices {
   void BindTimer(GameTimer timer, QTimer* qt_timer);
   void StartTicking();
 
+  // The main window reports each new revision of the board here. A watcher
+  // acts only on what the board holds, so a tick on a board that has not
+  // changed since that timer's last tick finds nothing to do: the timer then
+  // rests, still switched on, until the board changes again. Idle, the game
+  // costs next to nothing; a change still reaches its watcher a millisecond
+  // later.
+  void BoardChanged(std::uint64_t revision);
+
  private:
   static constexpr int Slot(GameTimer timer) { return static_cast<int>(timer); }
   void Apply(GameTimer timer);
+  void Ticked(GameTimer timer);
+
+  static constexpr std::uint64_t kNoTickYet = ~std::uint64_t{0};
 
   RandomSource random_;
   std::array<QTimer*, kGameTimerCount> timers_{};
   std::array<bool, kGameTimerCount> on_{};
+  std::array<bool, kGameTimerCount> resting_{};
+  std::array<std::uint64_t, kGameTimerCount> revision_at_tick_ = {kNoTickYet, kNoTickYet,
+                                                                  kNoTickYet};
+  std::uint64_t board_revision_ = 0;
   bool ticking_ = false;
 };
 

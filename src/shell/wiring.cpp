@@ -6,6 +6,8 @@
 
 #include "core/market.h"
 #include "core/start_up.h"
+#include "core/watchers.h"
+#include "fight/street_fight.h"
 #include "shell/board_label.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
@@ -14,10 +16,6 @@
 
 namespace brevix {
 namespace {
-
-// The street fight and the watchers are still to come; their events arrive
-// here and do nothing yet.
-constexpr Operation kNotYetBuilt = [](Game&) {};
 
 constexpr std::array kEventWiring = {
     EventWire{"Brevix", ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
@@ -31,13 +29,16 @@ constexpr std::array kEventWiring = {
     EventWire{"Command6", ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Cocaine); }},
     EventWire{"Command7", ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Heroin); }},
     EventWire{"Command8", ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Heroin); }},
-    EventWire{"Command9", ControlEvent::Click, kNotYetBuilt},   // Punch
-    EventWire{"Command10", ControlEvent::Click, kNotYetBuilt},  // Shoot
+    EventWire{"Command9", ControlEvent::Click, [](Game& g) { Punch(g.board, g.services); }},
+    EventWire{"Command10", ControlEvent::Click, [](Game& g) { Shoot(g.board, g.services); }},
     EventWire{"List2", ControlEvent::Click, [](Game& g) { Travel(g.board, g.services); }},
-    EventWire{"Label18", ControlEvent::Change, kNotYetBuilt},   // WatchArsenal, cash changed
-    EventWire{"Timer1", ControlEvent::Timer, kNotYetBuilt},     // CheckRank
-    EventWire{"Timer2", ControlEvent::Timer, kNotYetBuilt},     // RefreshShoot
-    EventWire{"Timer3", ControlEvent::Timer, kNotYetBuilt},     // WatchArsenal, tick
+    EventWire{"Label18", ControlEvent::Change,
+              [](Game& g) { WatchArsenalOnCashChange(g.board, g.services); }},
+    EventWire{"Timer1", ControlEvent::Timer,
+              [](Game& g) { CheckRank(g.board, g.services, g.high_scores); }},
+    EventWire{"Timer2", ControlEvent::Timer, [](Game& g) { RefreshShoot(g.board); }},
+    EventWire{"Timer3", ControlEvent::Timer,
+              [](Game& g) { WatchArsenalOnTick(g.board, g.services); }},
 };
 
 // Returns false when the window has no such control raising such an event.

@@ -1,0 +1,51 @@
+#include "core/watchers.h"
+
+#include <string>
+
+namespace brevix {
+namespace {
+
+void OfferHighScore(GameBoard& board, RuntimeServices& services, HighScores& high_scores) {
+  const int answer = services.ShowMessage(
+      "You win!! Would you like to enter your name into the high score?", MessageStyle::YesNo,
+      "Congradulations!");
+  if (answer != kAnswerYes) return;
+  const std::string name = services.AskText("Enter your name for the new high score!",
+                                            "High Score!!!", board.NamePanel());
+  // Any name counts, blanks only included; only an empty one opens nothing.
+  if (!name.empty()) high_scores.ShowHighScores(name, board.CashText());
+}
+
+}  // namespace
+
+void CheckRank(GameBoard& board, RuntimeServices& services, HighScores& high_scores) {
+  // Timer1 goes off before any dialog can open, so a tick that would come
+  // while the win prompt or the name box is up never arrives: the check never
+  // runs nested within itself. Nothing else reads or switches Timer1 while
+  // the check runs, so this ends just as switching it off last would.
+  services.SwitchTimer(GameTimer::Timer1, false);
+  for (const RankRule& rule : RankLadder) {
+    const double cash = board.Cash();
+    if (cash > rule.above && cash < rule.below) {
+      board.SetRankPanel(std::string(rule.title));
+      if (rule.wins) OfferHighScore(board, services, high_scores);
+    }
+  }
+}
+
+void WatchArsenalOnCashChange(GameBoard& board, RuntimeServices& services) {
+  if (board.Cash() != kArsenalCash) services.SwitchTimer(GameTimer::Timer3, true);
+}
+
+void WatchArsenalOnTick(GameBoard& board, RuntimeServices& services) {
+  if (board.Cash() != kArsenalCash) return;
+  board.ClearWeapons();
+  for (const std::string_view weapon : ArsenalWeapons) board.AppendWeapon(std::string(weapon));
+  services.SwitchTimer(GameTimer::Timer3, false);
+}
+
+void RefreshShoot(GameBoard& board) {
+  board.SetButtonEnabled(GameButton::Shoot, board.WeaponCount() > 0);
+}
+
+}  // namespace brevix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "core/game_board.h"
+#include "core/runtime_services.h"
+#include "highscores/high_scores.h"
+
+namespace brevix {
+
+// The rank titles by cash. Each rule is tested on its own, in order, so a
+// later one overwrites an earlier title; all bounds are strict. That leaves
+// 5000 and 5001 between bands, with the title as it was.
+struct RankRule {
+  double above;
+  double below;
+  std::string_view title;
+  bool wins;
+};
+inline constexpr std::array<RankRule, 3> RankLadder = {{
+    {500, 5000, "Normal Dealer", false},
+    {5001, 10000, "Pimp Dealer", false},
+    {9000, std::numeric_limits<double>::infinity(), "Gangstar Dealer!", true},
+}};
+
+inline constexpr std::array<std::string_view, 5> ArsenalWeapons = {
+    "Bazooka", "Gernade Launcher", "Flame Thrower", "Sawed Off", "BB Gun"};
+
+// Timer1: titles the player by the cash a game starts with, and above 9000
+// declares the win and offers the high-score window. Runs once per switch-on.
+void CheckRank(GameBoard& board, RuntimeServices& services, HighScores& high_scores);
+
+// The cash label's change notification: away from 420, wake the arsenal.
+void WatchArsenalOnCashChange(GameBoard& board, RuntimeServices& services);
+
+// Timer3: at exactly 420, the arsenal replaces every weapon, once per arrival.
+void WatchArsenalOnTick(GameBoard& board, RuntimeServices& services);
+
+// Timer2: Shoot is enabled exactly while a weapon is held.
+void RefreshShoot(GameBoard& board);
+
+}  // namespace brevix

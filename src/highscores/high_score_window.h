@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/runtime_services.h"
+#include "highscores/high_scores.h"
+
+namespace brevix {
+
+// "Todays high Scores", the window Form1: six rows of a name and a score.
+class HighScoreWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  HighScoreWindow();
+
+  // Rows count from 1, the player's row at the top.
+  void WriteRow(int row, const QString& name, const QString& score);
+
+ signals:
+  // The window system's close control was used.
+  void CloseRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// Loads, fills and unloads the high-score window. The window exists only
+// while it is loaded: each load makes up new rows.
+class HighScoreBoard : public HighScores {
+ public:
+  explicit HighScoreBoard(RuntimeServices& services) : services_(services) {}
+  ~HighScoreBoard() override;
+
+  // Loads the window if it is not loaded, writes row 1 and shows it modeless.
+  void ShowHighScores(std::string_view name, std::string_view score) override;
+
+  // The loaded window, or none.
+  HighScoreWindow* Window() const { return form_; }
+
+ private:
+  void Load();
+  // Form1's Load: rows 2 to 6.
+  void FillMadeUpRows();
+  // "ok" and the close control: hide, then unload.
+  void CloseHighScores();
+
+  RuntimeServices& services_;
+  QPointer<HighScoreWindow> form_;
+};
+
+}  // namespace brevix

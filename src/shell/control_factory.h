@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include <QWidget>
+
+#include "shell/control_layout.h"
+
+namespace brevix {
+
+// Creates every control of `layouts` in `client`, each in its container, at
+// its place, with its look and its designer name as its object name.
+// Containers must come before what they hold.
+void BuildControls(QWidget& client, std::span<const ControlLayout> layouts);
+
+}  // namespace brevix
+
+namespace brevix {
+
+// A fixed single border: a title and the close control, no minimise or
+// maximise box, no resizing.
+inline constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowHint |
+                                                      Qt::WindowTitleHint |
+                                                      Qt::WindowSystemMenuHint |
+                                                      Qt::WindowCloseButtonHint;
+
+}  // namespace brevix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "shell/twips.h"
+
+namespace brevix {
+
+// A control as the designer laid it out: its designer name, its container,
+// its place in twips and its look. A container of "" is the window's client
+// area; left and top count from the inside of the container.
+
+enum class ControlKind { Frame, Label, Button, List, ProgressBar };
+
+enum class FontFace { Default, SansSerif, Comic };
+
+struct ControlLook {
+  FontFace face = FontFace::Default;
+  double point_size = 0;    // 0: the window's default size
+  bool bold = false;
+  bool centred = false;
+  std::optional<unsigned> text_rgb;  // none: the window's default colours
+  std::optional<unsigned> back_rgb;
+  bool transparent = false;
+};
+
+struct ControlLayout {
+  std::string_view name;
+  ControlKind kind;
+  std::string_view container;
+  TwipsRect rect;
+  std::string_view caption;  // frames, buttons and fixed labels; board fields show the board
+  ControlLook look = {};
+};
+
+}  // namespace brevix

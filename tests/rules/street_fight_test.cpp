@@ -1,0 +1,199 @@
+// Punch and shoot.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fight/street_fight.h"
+#include "support/board_log.h"
+#include "support/scripted_services.h"
+
+namespace brevix {
+namespace {
+
+using testing::BoardLog;
+using testing::ScriptedServices;
+using Weapons = std::vector<std::string>;
+
+constexpr const char* kRow16 = "You got jumped and they took all your guns!";
+
+struct PunchCase {
+  int row;
+  const char* message;
+  std::array<double, 4> holdings;  // Weed, Acid, Cocaine, Heroin
+  double cash;
+  Weapons weapons;
+  std::vector<BoardLog::Write> effects;
+};
+
+void PrintTo(const PunchCase& row, std::ostream* out) { *out << "row " << row.row; }
+
+using F = BoardField;
+// The board before every punch below.
+constexpr std::array<double, 4> kHeld = {3, 4, 5, 6};
+constexpr double kCash = 320;
+const Weapons kArmed = {"Uzi"};
+
+class PunchOutcomeRows : public ::testing::TestWithParam<PunchCase> {};
+
+// Every r selects exactly its row: the button goes first, then the message,
+// then the row's effects in the order listed, nothing else.
+TEST_P(PunchOutcomeRows, WritesItsMessageThenItsEffectsInOrder) {
+  const PunchCase& row = GetParam();
+  BoardLog log;
+  GameBoard board(&log);
+  board.SetCash(kCash);
+  for (const Commodity good : kCommodities) board.SetHolding(good, kHeld[Index(good)]);
+  board.AppendWeapon("Uzi");
+  board.SelectWeapon(0);
+  log.writes.clear();
+  ScriptedServices services;
+  services.QueueRandom({(row.row - 0.5) / 20});
+
+  Punch(board, services);
+
+  EXPECT_EQ(board.MessageLine(), row.message);
+  EXPECT_FALSE(board.ButtonEnabled(GameButton::Punch));
+  for (const Commodity good : kCommodities) {
+    EXPECT_EQ(board.Holding(good), row.holdings[Index(good)]) << Index(good);
+  }
+  EXPECT_EQ(board.Cash(), row.cash);
+  EXPECT_EQ(board.Weapons(), row.weapons);
+  std::vector<BoardLog::Write> expected = {{F::ButtonEnabled, Index(GameButton::Punch)},
+                                           {F::MessageLine, 0}};
+  expected.insert(expected.end(), row.effects.begin(), row.effects.end());
+  EXPECT_EQ(log.writes, expected);
+  // A gained weapon leaves the pick where it was.
+  if (!row.weapons.empty()) {
+    EXPECT_EQ(board.SelectedWeapon(), "Uzi");
+  }
+  EXPECT_TRUE(services.Reseeds().empty());
+  EXPECT_EQ(services.RandomsDrawn(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PunchOutcomeRows,
+    ::testing::Values(
+        PunchCase{1, "You punched him and got weed!", {4, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
+        PunchCase{2, "You punched him and got acid!", {3, 5, 5, 6}, kCash, kArmed, {{F::Holding, 1}}},
+        PunchCase{3, "You punched him and got coke!", {3, 4, 6, 6}, kCash, kArmed, {{F::Holding, 2}}},
+        PunchCase{4, "You punched him and got herion!", {3, 4, 5, 7}, kCash, kArmed, {{F::Holding, 3}}},
+        PunchCase{5, "You punched him and got money!", kHeld, 420, kArmed, {{F::Cash, 0}}},
+        PunchCase{6, "You lost all your weed!", {0, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
+        PunchCase{7, "Ouch, he slapped you and took some acid!", {3, 0, 5, 6}, kCash, kArmed,
+                  {{F::Holding, 1}}},
+        PunchCase{8, "You just got your ass kicked! You got jack shit!", {0, 0, 0, 0}, kCash, kArmed,
+                  {{F::Holding, 2}, {F::Holding, 3}, {F::Holding, 1}, {F::Holding, 0}}},
+        PunchCase{9, "You just lost all money he was from the ghetto", kHeld, 0, kArmed, {{F::Cash, 0}}},
+        PunchCase{10,
+                  "You fucking idiot that was a cop! You lost all money but 15 bucks you had in "
+                  "your sock",
+                  kHeld, 15, kArmed, {{F::Cash, 0}}},
+        PunchCase{11, "You picked up a nice 9 mili", kHeld, kCash, {"Uzi", "9 Millimeter"},
+                  {{F::WeaponAdded, 1}}},
+        PunchCase{12, "Shit you just got a uzi!!", kHeld, kCash, {"Uzi", "Uzi"}, {{F::WeaponAdded, 1}}},
+        PunchCase{13, "You got a squirtgun full of bleach!", kHeld, kCash, {"Uzi", "Bleach Gun"},
+                  {{F::WeaponAdded, 1}}},
+        PunchCase{14, "You lost all guns", kHeld, kCash, {}, {{F::WeaponsCleared, 0}}},
+        PunchCase{15, "You just got your guns jacked!", kHeld, kCash, {}, {{F::WeaponsCleared, 0}}},
+        PunchCase{16, kRow16, kHeld, kCash, {}, {{F::WeaponsCleared, 0}}},
+        PunchCase{17, "Damn man nothing happened", kHeld, kCash, kArmed, {}},
+        PunchCase{18, "You fucking got a Tech-9! Damn kick ass!", kHeld, kCash, {"Uzi", "Tech-9"},
+                  {{F::WeaponAdded, 1}}},
+        PunchCase{19, "You fucking lost it all man!", {0, 0, 0, 0}, kCash, {},
+                  {{F::Holding, 2}, {F::Holding, 3}, {F::Holding, 1}, {F::Holding, 0},
+                   {F::WeaponsCleared, 0}}},
+        PunchCase{20, "You pussy slapped him!", kHeld, kCash, kArmed, {}}),
+    [](const auto& test) { return "Row" + std::to_string(test.param.row); });
+
+TEST(Punch, TheEndsOfTheRandomRangePickRowsOneAndTwenty) {
+  GameBoard board;
+  ScriptedServices services;
+  services.QueueRandom({0.0, std::nextafter(1.0, 0.0)});
+  Punch(board, services);
+  EXPECT_EQ(board.MessageLine(), "You punched him and got weed!");
+  Punch(board, services);
+  EXPECT_EQ(board.MessageLine(), "You pussy slapped him!");
+}
+
+// Gains count up from nothing held; the cash rows write even a cash that
+// already holds their value; the losing rows leave an empty list empty.
+TEST(Punch, EdgeBoards) {
+  for (int row = 1; row <= 4; ++row) {
+    GameBoard board;
+    ScriptedServices services;
+    services.QueueRandom({(row - 0.5) / 20});
+    Punch(board, services);
+    EXPECT_EQ(board.Holding(Commodity(row - 1)), 1) << row;
+  }
+  for (const auto& [row, cash] : {std::pair{9, 0.0}, std::pair{10, 15.0}}) {
+    BoardLog log;
+    GameBoard board(&log);
+    board.SetCash(cash);
+    ScriptedServices services;
+    services.QueueRandom({(row - 0.5) / 20});
+    Punch(board, services);
+    EXPECT_EQ(log.Count(BoardField::Cash), 2u) << row;
+    EXPECT_EQ(board.Cash(), cash);
+  }
+  for (const int row : {14, 15, 16, 19}) {
+    GameBoard board;
+    ScriptedServices services;
+    services.QueueRandom({(row - 0.5) / 20});
+    Punch(board, services);
+    EXPECT_TRUE(board.Weapons().empty()) << row;
+  }
+}
+
+struct ShootCase {
+  const char* label;
+  Weapons weapons;
+  std::optional<std::size_t> pick;
+  bool refused;
+  const char* message;
+};
+
+void PrintTo(const ShootCase& row, std::ostream* out) { *out << row.label; }
+
+class Shooting : public ::testing::TestWithParam<ShootCase> {};
+
+TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
+  const ShootCase& row = GetParam();
+  BoardLog log;
+  GameBoard board(&log);
+  for (const std::string& weapon : row.weapons) board.AppendWeapon(weapon);
+  board.SelectWeapon(row.pick);
+  board.SetButtonEnabled(GameButton::Shoot, true);
+  log.writes.clear();
+  ScriptedServices services;
+
+  Shoot(board, services);
+
+  EXPECT_EQ(board.MessageLine(), row.message);
+  EXPECT_TRUE(board.ButtonEnabled(GameButton::Shoot));
+  EXPECT_EQ(board.Weapons(), row.weapons);
+  EXPECT_EQ(services.RandomsDrawn(), 0u);
+  if (row.refused) {
+    EXPECT_TRUE(log.writes.empty());
+    ASSERT_EQ(services.Dialogs().size(), 1u);
+    EXPECT_EQ(services.Dialogs()[0].prompt, "You need to pick a gun!!");
+    EXPECT_EQ(services.Dialogs()[0].style, MessageStyle::Ok);
+    EXPECT_EQ(services.Dialogs()[0].title, "Brevix2");
+  } else {
+    EXPECT_EQ(log.writes, (std::vector<BoardLog::Write>{{BoardField::MessageLine, 0}}));
+    EXPECT_TRUE(services.Dialogs().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Shooting,
+    ::testing::Values(
+        ShootCase{"NothingPicked", {"Uzi"}, std::nullopt, true, kOpeningMessage.data()},
+        ShootCase{"EmptyEntryPicked", {"Uzi", ""}, 1, true, kOpeningMessage.data()},
+        ShootCase{"NineMillimeter", {"Uzi", "9 Millimeter"}, 1, false,
+                  "You shot 'em with a 9 Millimeter"},
+        ShootCase{"Markup", {"<b>x</b>"}, 0, false, "You shot 'em with a <b>x</b>"}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+}  // namespace
+}  // namespace brevix
