@@ -10,6 +10,11 @@
 #include "shell/qt_runtime_services.h"
 #include "support/scripted_services.h"
 
+#include <ostream>
+
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace brevix::testing {
 
 // The real Qt services with the dialogs and the random source scripted, so a
