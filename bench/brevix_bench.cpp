@@ -1,42 +1,53 @@
-// Measures what the game costs the machine: processor time and peak memory
-// over a stretch of wall time, for the idle window, for a run of trips with
-// the longest pauses, and for a bare Qt window of the same size to compare.
+// Measures what the game costs the machine and how promptly it reacts.
 //
-//   brevix_bench bare|idle|trips SECONDS
+//   brevix_bench bare|idle|trips SECONDS   processor time and peak memory of a
+//                                          run: a bare Qt window of the game's
+//                                          size, the idle game, the game on a
+//                                          run of trips with the longest pauses
+//   brevix_bench watchers ROUNDS           the delay from a change to each
+//                                          watcher's reaction, worst of ROUNDS
 //
-// Each run prints one line of "key=value" figures. bench/run-bench runs all
-// three under one X server and prints them side by side.
+// Each run prints one line of "key=value" figures; bench/run-bench runs them
+// all under one X server and prints them side by side.
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
-#include "core/game_board.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
-#include "travel/trip.h"
 
 namespace brevix {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -46,14 +57,26 @@ long PeakMemoryKib() {
   return usage.ru_maxrss;
 }
 
-// The real services, with the name prompt answered and every random number
-// fixed high: each trip meets the same person and pauses 2 s at every stage.
+// The real services with the dialogs answered and the random numbers fixed:
+// by default every trip meets the same person and pauses 2 s at each stage.
+// Every wait's lateness past its deadline is kept.
 class BenchServices : public QtRuntimeServices {
  public:
   std::string AskText(std::string_view, std::string_view, std::string_view) override {
-    return "Guest";
+    return name;
   }
-  double NextRandom() override { return 0.9; }
+  int ShowMessage(std::string_view, MessageStyle, std::string_view) override { return kAnswerNo; }
+  double NextRandom() override { return next_random; }
+  void PumpEventsFor(double seconds) override {
+    const auto due = Clock::now() + std::chrono::duration<double>(seconds);
+    QtRuntimeServices::PumpEventsFor(seconds);
+    worst_wait_lateness = std::max(
+        worst_wait_lateness, std::chrono::duration<double>(Clock::now() - due).count());
+  }
+
+  std::string name = "Guest";
+  double next_random = 0.9;
+  double worst_wait_lateness = 0;
 };
 
 struct Stretch {
@@ -61,17 +84,25 @@ struct Stretch {
   Clock::time_point wall_start = Clock::now();
 
   void Report(const char* mode, const std::string& extra = {}) const {
-    const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
-    const double cpu = ProcessorSeconds() - cpu_start;
-    std::printf("mode=%s cpu_seconds=%.3f wall_seconds=%.1f cpu_percent=%.2f peak_memory_kib=%ld%s\n",
-                mode, cpu, wall, 100 * cpu / wall, PeakMemoryKib(), extra.c_str());
+    // The whole run from the program's start, as a player's minute costs it,
+    // and the part after start-up alone.
+    const double total = ProcessorSeconds();
+    std::printf("mode=%s cpu_seconds=%.3f after_start_cpu_seconds=%.3f wall_seconds=%.1f "
+                "peak_memory_kib=%ld%s\n",
+                mode, total, total - cpu_start, SecondsSince(wall_start), PeakMemoryKib(),
+                extra.c_str());
     std::fflush(stdout);
   }
 };
 
+std::string Milliseconds(const char* key, double seconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, " %s=%.1f", key, seconds * 1000);
+  return text;
+}
+
 int RunBare(int seconds) {
-  // The same outer size as the game's window: a menu bar, a client area and
-  // a status bar, with nothing in them.
+  // The game's outer size: a menu bar, a client area and a status bar, empty.
   QMainWindow window;
   window.menuBar()->addMenu("File");
   auto* client = new QWidget(&window);
@@ -87,69 +118,117 @@ int RunBare(int seconds) {
   return QApplication::exec();
 }
 
-int RunGame(int seconds, bool travel) {
-  BenchServices services;
-  MainWindow window(services);
-  window.Start();
-  QTest::qWaitForWindowExposed(&window);
-  auto* places = window.findChild<QListWidget*>("List2");
-  GameBoard& board = window.Board();
+int RunIdle(MainWindow&, BenchServices&, int seconds) {
+  const Stretch stretch;
+  QTimer::singleShot(seconds * 1000, [&] {
+    stretch.Report("idle");
+    QApplication::quit();
+  });
+  return QApplication::exec();
+}
 
+int RunTrips(MainWindow& window, BenchServices& services, int seconds) {
+  auto* places = window.findChild<QListWidget*>("List2");
   const Stretch stretch;
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   int trips = 0;
-  double worst_trip_overrun = 0;
-  if (travel) {
-    // A player who leaves again the moment a trip arrives: each key press
-    // below runs a whole trip before it returns.
-    places->setFocus();
-    auto* next = new QTimer(&window);
-    next->setSingleShot(true);
-    QObject::connect(next, &QTimer::timeout, [&] {
-      if (Clock::now() >= deadline) return;
-      const bool at_end = places->currentRow() == places->count() - 1;
-      const auto started = Clock::now();
-      QTest::keyClick(places, at_end ? Qt::Key_Home : Qt::Key_Down);
-      const double took = std::chrono::duration<double>(Clock::now() - started).count();
-      constexpr double kLongestTrip = 4 * 2.0;
-      worst_trip_overrun = std::max(worst_trip_overrun, took - kLongestTrip);
-      ++trips;
-      next->start(0);
-    });
-    next->start(0);
-  }
-  QTimer::singleShot(seconds * 1000, [&] {
-    // A trip in progress runs on; the figures wait for it to end.
-    auto* finish = new QTimer(&window);
-    QObject::connect(finish, &QTimer::timeout, [&] {
-      if (!board.LocationListEnabled()) return;
-      const std::string extra = travel ? " trips=" + std::to_string(trips) +
-                                             " worst_trip_overrun_ms=" +
-                                             std::to_string(int(worst_trip_overrun * 1000))
-                                       : "";
-      stretch.Report(travel ? "trips" : "idle", extra);
-      QApplication::quit();
-    });
-    finish->start(10);
+  places->setFocus();
+  // A player who leaves again the moment a trip arrives. Each key press runs
+  // a whole trip before it returns; the last to start in time ends the run.
+  QTimer next;
+  next.setSingleShot(true);
+  QObject::connect(&next, &QTimer::timeout, [&] {
+    const bool at_end = places->currentRow() == places->count() - 1;
+    QTest::keyClick(places, at_end ? Qt::Key_Home : Qt::Key_Down);
+    ++trips;
+    if (Clock::now() < deadline) {
+      next.start(0);
+      return;
+    }
+    stretch.Report("trips", " trips=" + std::to_string(trips) +
+                                Milliseconds("worst_pause_lateness_ms",
+                                             services.worst_wait_lateness));
+    QApplication::quit();
   });
+  next.start(0);
   return QApplication::exec();
+}
+
+// Dispatches events as they come until `reacted` holds; returns how long
+// that took.
+double TimeUntil(const std::function<bool()>& reacted) {
+  const auto start = Clock::now();
+  while (!reacted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return SecondsSince(start);
+}
+
+int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
+  GameBoard& board = window.Board();
+  auto* weapons = window.findChild<QListWidget*>("List1");
+  auto* shoot = window.findChild<QPushButton*>("Command10");
+  auto* rank = window.findChild<QLabel*>("RankPanel");
+  double arsenal = 0, shoot_after_punch = 0, rank_after_new_game = 0;
+
+  for (int round = 0; round < rounds; ++round) {
+    // Let everything settle and the timers rest, as between a player's clicks.
+    QTest::qWait(20);
+
+    // The arsenal after a sale brings the cash to exactly 420.
+    board.SetCash(400);
+    board.SetPrice(Commodity::Weed, 20);
+    board.SetHolding(Commodity::Weed, 1);
+    board.SetButtonEnabled(GameButton::SellWeed, true);
+    QTest::qWait(20);
+    window.findChild<QPushButton*>("Command2")->click();
+    arsenal = std::max(arsenal, TimeUntil([&] { return weapons->count() == 5; }));
+
+    // Shoot after a punch takes every gun (row 14).
+    QTest::qWait(20);
+    services.next_random = 13.5 / 20;
+    board.SetButtonEnabled(GameButton::Punch, true);
+    QTest::qWait(20);
+    window.findChild<QPushButton*>("Command9")->click();
+    shoot_after_punch =
+        std::max(shoot_after_punch, TimeUntil([&] { return !shoot->isEnabled(); }));
+
+    // The rank after a new game that starts with 600.
+    QTest::qWait(20);
+    services.name = "x600";
+    rank->setText("?");
+    window.findChild<QAction*>("newe")->trigger();
+    rank_after_new_game = std::max(
+        rank_after_new_game, TimeUntil([&] { return rank->text() == "Normal Dealer"; }));
+    services.name = "Guest";
+    services.next_random = 0.9;
+  }
+  std::printf("mode=watchers rounds=%d%s%s%s\n", rounds,
+              Milliseconds("worst_arsenal_delay_ms", arsenal).c_str(),
+              Milliseconds("worst_shoot_delay_ms", shoot_after_punch).c_str(),
+              Milliseconds("worst_rank_delay_ms", rank_after_new_game).c_str());
+  return 0;
 }
 
 }  // namespace
 }  // namespace brevix
 
 int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);  // takes Qt's own options off the command line
+  brevix::PrepareApplication();
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s bare|idle|trips SECONDS\n", argv[0]);
+    std::fprintf(stderr, "usage: %s bare|idle|trips SECONDS, or watchers ROUNDS\n", argv[0]);
     return 2;
   }
   const std::string mode = argv[1];
-  const int seconds = std::atoi(argv[2]);
-  QApplication app(argc, argv);
-  brevix::PrepareApplication();
-  if (mode == "bare") return brevix::RunBare(seconds);
-  if (mode == "idle") return brevix::RunGame(seconds, false);
-  if (mode == "trips") return brevix::RunGame(seconds, true);
+  const int count = std::atoi(argv[2]);
+  if (mode == "bare") return brevix::RunBare(count);
+
+  brevix::BenchServices services;
+  brevix::MainWindow window(services);
+  window.Start();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  if (mode == "idle") return brevix::RunIdle(window, services, count);
+  if (mode == "trips") return brevix::RunTrips(window, services, count);
+  if (mode == "watchers") return brevix::RunWatchers(window, services, count);
   std::fprintf(stderr, "unknown mode: %s\n", mode.c_str());
   return 2;
 }

@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 #include "core/runtime_services.h"
 #include "shell/fonts.h"
@@ -9,6 +10,10 @@
 namespace brevix {
 
 void PrepareApplication() {
+  // The classic look the game was designed in: frames with their caption set
+  // into the top edge, flat bevelled buttons, a plain progress bar. It also
+  // paints at a fraction of the cost of the gradients of Qt's own default.
+  QApplication::setStyle(QStyleFactory::create("Windows"));
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setApplicationDisplayName(QString());
   InstallFontSubstitutes();

@@ -3,7 +3,8 @@
 namespace brevix {
 
 // Application-wide settings every run shares, the tests' included: the
-// fonts' stand-ins and the default font. Call once the QApplication exists.
+// style, the fonts' stand-ins and the default font. Call once the
+// QApplication exists.
 void PrepareApplication();
 
 }  // namespace brevix

@@ -38,9 +38,9 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   // A fixed single border: the window takes the size of its contents and
   // keeps it. The client area, below the menu bar, opens at its designed spot.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  const QPoint client_on_screen(Pixels(kClientLeftOnScreenTwips),
-                                Pixels(kClientTopOnScreenTwips));
-  setGeometry(QRect(client_on_screen - QPoint(0, menuBar()->sizeHint().height()), sizeHint()));
+  layout()->activate();
+  const QPoint client_on_screen(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips));
+  setGeometry(QRect(client_on_screen - centralWidget()->pos(), size()));
 }
 
 MainWindow::~MainWindow() { board_.SetView(nullptr); }
