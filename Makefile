@@ -2,18 +2,34 @@
 # whatever Debian packages are missing.
 
 BUILD ?= build
+SANITIZED_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+PREFIX ?= /usr/local
 
-.PHONY: run test bench deps bench-deps configure build clean
+.PHONY: run test bench fuzz install package deps bench-deps configure build \
+        sanitized-build fuzz-build clean
 
 run: build
 	./$(BUILD)/brevix
 
-test: build
+# The suite as built for players, the same suite under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
+# the name prompt.
+test: build sanitized-build fuzz-build
 	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 # Processor time and memory of the game against a bare Qt window, under Xvfb.
 bench: bench-deps build
 	bench/run-bench $(BUILD)/bench/brevix_bench
+
+# Fuzzes the name prompt for FUZZ_SECONDS; new finds go to $(FUZZ_BUILD)/found.
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/found
+	$(FUZZ_BUILD)/brevix_name_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=2 \
+	  -max_len=200000 $(FUZZ_BUILD)/found fuzz/corpus
 
 deps:
 	@scripts/install-deps
@@ -27,5 +43,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
+sanitized-build: deps
+	cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIX_SANITIZE=ON
+	cmake --build $(SANITIZED_BUILD)
+
+fuzz-build: deps
+	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef BREVIX_SANITIZED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QInputDialog>
@@ -140,6 +144,10 @@ void QtRuntimeServices::EndProgram() {
   // Nothing of the game may run after this point, not even the handlers that
   // led here, so the process ends without unwinding them.
   std::fflush(nullptr);
+#ifdef BREVIX_SANITIZED
+  // _Exit skips the leak check that would run at a normal exit; run it here.
+  __lsan_do_leak_check();
+#endif
   std::_Exit(EXIT_SUCCESS);
 }
 
