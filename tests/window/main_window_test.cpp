@@ -459,3 +459,37 @@ TEST(MainWindowDeathTest, TheCloseControlEndsTheProgramLikeExit) {
 
 }  // namespace
 }  // namespace brevix
+
+namespace brevix {
+namespace {
+
+// Whatever the player types shows exactly as typed, in the name panel or as a
+// weapon, and a name of 100,000 characters is drawn without holding the game
+// up.
+TEST(MainWindow, HostileNamesShowExactlyAsTyped) {
+  const std::string huge(100000, 'W');
+  const std::pair<std::string, bool> names[] = {
+      {"<b>hi</b>&amp;", false},       {"Bob\nSmith\r\n", false},
+      {std::string("a\0b\x01", 4), false}, {"\xc3\x85ngstr\xc3\xb6m \xe5\x90\x8d", false},
+      {huge, false},                   {"g" + huge, true},
+      {"g<i>Uzi</i>\n", true},
+  };
+  for (const auto& [typed, weapon_code] : names) {
+    SCOPED_TRACE(typed.substr(0, 20));
+    GameWindow game;
+    game.StartAs(typed);
+    game.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+    game.window.repaint();
+    const QString expected = QString::fromUtf8(typed.data(), typed.size());
+    if (weapon_code) {
+      EXPECT_EQ(game.Control<QListWidget>("List1")->item(0)->text(), expected.mid(1));
+      EXPECT_EQ(game.Control<QLabel>("NamePanel")->text(), "Cheater!");
+    } else {
+      EXPECT_EQ(game.Control<QLabel>("NamePanel")->text(), expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brevix
