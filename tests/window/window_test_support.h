@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <QWidget>
@@ -9,8 +10,6 @@
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
 #include "support/scripted_services.h"
-
-#include <ostream>
 
 // Readable failure messages for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

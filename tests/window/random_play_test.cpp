@@ -1,0 +1,324 @@
+// A long stretch of random play on the real main window: a seeded stream of
+// whatever a player can do at each moment, with every dialog answered at
+// random, and the board's promises checked after every action and at every
+// pump of every trip. A failure names the seed and the action that broke it;
+// BREVIX_PLAY_SEED and BREVIX_PLAY_ACTIONS replay or lengthen a run.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include "core/random_source.h"
+#include "highscores/high_score_window.h"
+#include "shell/board_label.h"
+#include "shell/main_window.h"
+#include "shell/qt_runtime_services.h"
+#include "window/window_test_support.h"
+
+namespace brevix {
+namespace {
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+  bool ok = false;
+  const auto value = qEnvironmentVariable(name).toULongLong(&ok);
+  return ok ? value : fallback;
+}
+
+// The real services, but every answer comes from the player's stream, the
+// game's own numbers from a seeded source, and the clocks are the test's: a
+// pause's seconds pass the moment it waits, so trips run at full speed.
+class PlayServices : public QtRuntimeServices {
+ public:
+  explicit PlayServices(std::uint64_t seed) : player(seed), game_numbers_(seed * 7 + 1) {}
+
+  int ShowMessage(std::string_view, MessageStyle style, std::string_view) override {
+    if (style != MessageStyle::YesNo) return kAnswerOk;
+    return Chance(0.5) ? kAnswerYes : kAnswerNo;
+  }
+
+  std::string AskText(std::string_view, std::string_view, std::string_view default_text) override {
+    const std::vector<std::function<std::string()>> names = {
+        [&] { return std::string(default_text); },  // OK on the default
+        [] { return std::string(); },               // Cancel, or the field cleared
+        [&] { return "x" + std::to_string(Between(-40000, 40000)); },
+        [] { return std::string("x420"); },
+        [&] { return "x" + std::to_string(Between(9001, 12000)); },
+        [&] { return "x" + std::to_string(Between(0, 999)) + "." + std::to_string(Between(0, 99)); },
+        [] { return std::string("x"); },
+        [&] { return "g" + Word(); },
+        [] { return std::string("g"); },
+        [&] { return Word(); },
+        [] { return std::string("<b>&amp;\nX500 \xc3\x85"); },
+    };
+    return names[Pick(names.size())]();
+  }
+
+  void Reseed(double seed) override { game_numbers_.Reseed(seed); }
+  double NextRandom() override { return game_numbers_.Next(); }
+  double SecondsSinceMidnight() override { return clock_; }
+  double SteadySeconds() override { return clock_; }
+
+  void PumpEvents() override {
+    QtRuntimeServices::PumpEvents();
+    if (on_pump) on_pump();
+  }
+  void PumpEventsFor(double seconds) override {
+    PumpEvents();
+    clock_ += seconds;
+  }
+
+  bool Chance(double p) { return std::bernoulli_distribution(p)(player); }
+  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(player); }
+  std::size_t Pick(std::size_t count) { return static_cast<std::size_t>(Between(0, int(count) - 1)); }
+  std::string Word() {
+    std::string word;
+    for (int letter = Between(0, 12); letter > 0; --letter) word += char('a' + Between(0, 25));
+    return word;
+  }
+
+  std::mt19937_64 player;
+  std::function<void()> on_pump;
+
+ private:
+  RandomSource game_numbers_;
+  double clock_ = 1000;
+};
+
+class RandomPlay {
+ public:
+  explicit RandomPlay(std::uint64_t seed) : seed_(seed), services_(seed), window_(services_) {
+    // Ticks as soon as the loop turns: the watchers keep up with the fast trips.
+    for (const char* timer : {"Timer1", "Timer2", "Timer3"}) {
+      window_.findChild<QTimer*>(timer)->setInterval(0);
+    }
+    for (int button = 0; button < kGameButtonCount; ++button) {
+      buttons_[button] = window_.findChild<QPushButton*>(QString("Command%1").arg(button + 1));
+    }
+    weapons_ = window_.findChild<QListWidget*>("List1");
+    places_ = window_.findChild<QListWidget*>("List2");
+    file_menu_ = window_.findChild<QMenu*>("mnuitemfile");
+    // The stage line tells when a trip starts and when it arrives.
+    QObject::connect(window_.findChild<BoardLabel*>("Label20"), &BoardLabel::Change, [this] {
+      const QString stage = window_.findChild<QLabel*>("Label20")->text();
+      if (stage == "Packing....") ++trips_started_;
+      if (stage == "Begin Trade") {
+        ++trips_arrived_;
+        punches_this_stop_ = 0;
+      }
+    });
+    QObject::connect(buttons_[Index(GameButton::Punch)], &QPushButton::clicked,
+                     [this] { ++punches_this_stop_; });
+    services_.on_pump = [this] { DuringTrip(); };
+  }
+
+  // Plays `actions` actions; stops at the first broken promise.
+  void Play(int actions) {
+    window_.Start();
+    window_.activateWindow();
+    Settle();
+    for (action_ = 0; action_ < actions && !failed_; ++action_) {
+      const double day_before = Board().DayCount();
+      const int arrivals_before = trips_arrived_;
+      const std::string what = Act();
+      Settle();
+      last_ = what;
+      if (window_.HighScores().Window() != nullptr) ++actions_with_high_scores_;
+      if (weapons_->count() == 5 && weapons_->item(0)->text() == "Bazooka") ++actions_after_arsenal_;
+      Check(trips_started_ == trips_arrived_, "a trip did not arrive");
+      Check(Board().DayCount() == day_before + (trips_arrived_ - arrivals_before),
+            "the day count did not rise by one per trip");
+      CheckBoard();
+    }
+  }
+
+  bool Failed() const { return failed_; }
+  int Trips() const { return trips_arrived_; }
+  int ActionsWithHighScores() const { return actions_with_high_scores_; }
+  int ActionsAfterArsenal() const { return actions_after_arsenal_; }
+  int NewGamesInTrips() const { return new_games_in_trips_; }
+
+ private:
+  GameBoard& Board() { return window_.Board(); }
+
+  void Check(bool holds, const std::string& promise) {
+    if (holds || failed_) return;
+    failed_ = true;
+    ADD_FAILURE() << "seed " << seed_ << " (BREVIX_PLAY_SEED replays it), action "
+                  << action_ << " (" << last_ << "): " << promise;
+  }
+
+  // Lets the watchers run until every timer rests or is off.
+  void Settle() {
+    for (int pass = 0; pass < 6; ++pass) QCoreApplication::processEvents();
+  }
+
+  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+  void ClickRow(QListWidget* list, int row) {
+    const QRect place = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+  }
+
+  void PressInList(QListWidget* list) {
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
+                            Qt::Key_PageDown, Qt::Key_PageUp};
+    list->setFocus();
+    QTest::keyClick(list, keys[services_.Pick(std::size(keys))]);
+  }
+
+  void Shortcut(Qt::Key key) { QTest::keyClick(&window_, key, Qt::ControlModifier); }
+
+  void FromFileMenu(const char* item) {
+    QMenuBar* bar = window_.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(file_menu_->menuAction()).center());
+    QAction* action = window_.findChild<QAction*>(item);
+    if (file_menu_->isVisible()) {
+      QTest::mouseClick(file_menu_, Qt::LeftButton, {},
+                        file_menu_->actionGeometry(action).center());
+    }
+    if (file_menu_->isVisible()) file_menu_->close();
+  }
+
+  // One thing a player can do now, chosen at random; returns what it was.
+  std::string Act() {
+    std::vector<std::pair<std::string, std::function<void()>>> moves;
+    for (int button = 0; button < kGameButtonCount; ++button) {
+      if (!buttons_[button]->isEnabled()) continue;
+      moves.emplace_back("click Command" + std::to_string(button + 1),
+                         [this, button] { Click(buttons_[button]); });
+    }
+    std::optional<std::size_t> travel_move;
+    if (places_->isEnabled()) {
+      const int row = services_.Between(0, places_->count() - 1);
+      travel_move = moves.size();
+      moves.emplace_back("click place " + std::to_string(row), [this, row] { ClickRow(places_, row); });
+      moves.emplace_back("keys in the places", [this] { PressInList(places_); });
+    }
+    if (weapons_->count() > 0) {
+      const int row = services_.Between(0, weapons_->count() - 1);
+      moves.emplace_back("click weapon " + std::to_string(row), [this, row] { ClickRow(weapons_, row); });
+      moves.emplace_back("keys in the weapons", [this] { PressInList(weapons_); });
+    }
+    moves.emplace_back("Ctrl+N", [this] { Shortcut(Qt::Key_N); });
+    moves.emplace_back("Ctrl+S", [this] { Shortcut(Qt::Key_S); });
+    moves.emplace_back("Ctrl+L", [this] { Shortcut(Qt::Key_L); });
+    moves.emplace_back("File > New Game...", [this] { FromFileMenu("newe"); });
+    moves.emplace_back("File > Save Game...", [this] { FromFileMenu("lol"); });
+    moves.emplace_back("File > Load Game...", [this] { FromFileMenu("ijd"); });
+    if (HighScoreWindow* form = window_.HighScores().Window()) {
+      moves.emplace_back("high scores: ok",
+                         [form] { form->findChild<QPushButton*>("Command1")->click(); });
+      moves.emplace_back("high scores: close control", [form] { form->close(); });
+    }
+    // Trips are the game's turns: lean on them.
+    const bool travel = travel_move && services_.Chance(0.3);
+    auto& [what, move] = moves[travel ? *travel_move : services_.Pick(moves.size())];
+    last_ = what;
+    move();
+    return what;
+  }
+
+  // Inside a trip's pauses: the locks hold, and the player may still shoot,
+  // use the menu, pick a weapon, or bang on the locked controls.
+  void DuringTrip() {
+    if (trips_started_ == trips_arrived_) return;  // a pump outside a trip
+    Check(!places_->isEnabled(), "the places were unlocked during a trip");
+    for (int button = 0; button < Index(GameButton::Shoot); ++button) {
+      Check(!buttons_[button]->isEnabled(), "a trade or punch button was unlocked during a trip");
+    }
+    if (nested_ || !services_.Chance(0.15)) return;
+    nested_ = true;
+    const int choice = services_.Between(0, 5);
+    if (choice == 0) Click(buttons_[Index(GameButton::Shoot)]);
+    if (choice == 1) {
+      Shortcut(Qt::Key_N);
+      ++new_games_in_trips_;
+    }
+    if (choice == 2) Click(buttons_[services_.Between(0, 8)]);  // locked: nothing happens
+    if (choice == 3) PressInList(places_);                      // locked too
+    if (choice == 4 && weapons_->count() > 0) ClickRow(weapons_, 0);
+    if (choice == 5) Shortcut(Qt::Key_S);
+    nested_ = false;
+  }
+
+  void CheckBoard() {
+    static const QRegularExpression plain_number("^-?(0|[1-9][0-9]*)$");
+    const char* numbers[] = {"Label5",  "Label6",  "Label7",  "Label8",  "Label13",
+                             "Label14", "Label15", "Label16", "Label18", "Label22"};
+    for (const char* field : numbers) {
+      const QString text = window_.findChild<QLabel*>(field)->text();
+      Check(plain_number.match(text).hasMatch(), std::string(field) + " shows " + text.toStdString());
+    }
+    for (const Commodity good : kCommodities) {
+      Check(Board().Holding(good) >= 0, "a holding fell below 0");
+    }
+    const std::pair<double, double> ranges[] = {{11, 50}, {31, 130}, {71, 170}, {101, 200}};
+    for (const Commodity good : kCommodities) {
+      const double price = Board().Price(good);
+      const auto [low, high] = ranges[Index(good)];
+      Check(price == 0 || (price >= low && price <= high), "a price left its range");
+    }
+    Check(punches_this_stop_ <= 1, "punched twice at one stop");
+    Check(buttons_[Index(GameButton::Shoot)]->isEnabled() == (weapons_->count() > 0),
+          "Shoot does not follow the weapons list");
+    Check(static_cast<std::size_t>(weapons_->count()) == Board().WeaponCount(),
+          "the weapons list and the board disagree");
+    Check(places_->count() == 18, "the place list changed");
+  }
+
+  std::uint64_t seed_;
+  PlayServices services_;
+  MainWindow window_;
+  std::array<QPushButton*, kGameButtonCount> buttons_{};
+  QListWidget* weapons_ = nullptr;
+  QListWidget* places_ = nullptr;
+  QMenu* file_menu_ = nullptr;
+  int trips_started_ = 0;
+  int trips_arrived_ = 0;
+  int punches_this_stop_ = 0;
+  int actions_with_high_scores_ = 0;
+  int actions_after_arsenal_ = 0;
+  int new_games_in_trips_ = 0;
+  int action_ = 0;
+  std::string last_ = "start";
+  bool nested_ = false;
+  bool failed_ = false;
+};
+
+TEST(RandomPlay, TwentyThousandActionsKeepEveryPromiseOfTheBoard) {
+  const std::uint64_t seed = FromEnvironment("BREVIX_PLAY_SEED", 20261222);
+  const int actions = static_cast<int>(FromEnvironment("BREVIX_PLAY_ACTIONS", 20000));
+  RecordProperty("seed", std::to_string(seed));
+  RandomPlay play(seed);
+
+  play.Play(actions);
+
+  EXPECT_FALSE(play.Failed());
+  // The stream really plays: it travels, wins, gets the arsenal and starts
+  // new games in the middle of trips.
+  EXPECT_GT(play.Trips(), actions / 10);
+  EXPECT_GT(play.ActionsWithHighScores(), 0);
+  EXPECT_GT(play.ActionsAfterArsenal(), 0);
+  EXPECT_GT(play.NewGamesInTrips(), 0);
+}
+
+}  // namespace
+}  // namespace brevix
