@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 PREFIX ?= /usr/local
 
-.PHONY: run test bench fuzz install package deps bench-deps configure build \
+.PHONY: run test bench fuzz install package screenshots deps bench-deps configure build \
         sanitized-build fuzz-build clean
 
 run: build
@@ -30,6 +30,19 @@ fuzz: fuzz-build
 	mkdir -p $(FUZZ_BUILD)/found
 	$(FUZZ_BUILD)/brevix_name_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=2 \
 	  -max_len=200000 $(FUZZ_BUILD)/found fuzz/corpus
+
+# Installs the game, its desktop entry, icons and metainfo under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the game, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack
+
+# The README's screenshots, taken from the real game under Xvfb.
+screenshots: build
+	@scripts/install-deps xvfb xdotool imagemagick
+	scripts/screenshots $(BUILD)/brevix docs/screenshots
 
 deps:
 	@scripts/install-deps

@@ -15,6 +15,8 @@ void PrepareApplication() {
   // paints at a fraction of the cost of the gradients of Qt's own default.
   QApplication::setStyle(QStyleFactory::create("Windows"));
   QApplication::setApplicationName(ToQString(kApplicationTitle));
+  // Ties the windows to the desktop entry, for the desktop's task list.
+  QGuiApplication::setDesktopFileName("org.brevix.Brevix");
   QApplication::setApplicationDisplayName(QString());
   InstallFontSubstitutes();
   QApplication::setFont(DefaultFont());

@@ -1,5 +1,6 @@
 #include "shell/icons.h"
 
+#include <QImage>
 #include <QPixmap>
 
 namespace brevix {
@@ -47,6 +48,8 @@ const char* const kCoinXpm[] = {
 
 }  // namespace
 
-QIcon MainWindowIcon() { return QIcon(QPixmap(kCoinXpm)); }
+QImage MainWindowIconImage() { return QImage(kCoinXpm); }
+
+QIcon MainWindowIcon() { return QIcon(QPixmap::fromImage(MainWindowIconImage())); }
 
 }  // namespace brevix
