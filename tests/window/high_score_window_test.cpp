@@ -212,3 +212,59 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
 
 }  // namespace
 }  // namespace brevix
+
+namespace brevix {
+namespace {
+
+// Every caption, and every value a field can come to hold in play, fits its
+// box on one line: nothing is cut off, at scale 1 or at QT_SCALE_FACTOR=2.
+TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
+  GameWindow game;
+  ScriptMadeUpRows(game);
+  game.window.HighScores().ShowHighScores("Goldie Lox", "32767");
+  const auto fits = [](QWidget* box, const QString& text, int margin) {
+    const QFontMetrics metrics(box->font());
+    return metrics.horizontalAdvance(text) + margin <= box->width() &&
+           metrics.height() <= box->height();
+  };
+  const std::pair<const char*, QStringList> values[] = {
+      {"Label5", {"50", "0"}},     {"Label6", {"130"}},          {"Label7", {"170"}},
+      {"Label8", {"200"}},         {"Label13", {"999"}},         {"Label16", {"999"}},
+      {"Label18", {"-32768", "99999"}},                          {"Label22", {"9999"}},
+      {"Label20", {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
+      {"RankPanel", {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer",
+                     "Gangstar Dealer!"}},
+  };
+  for (const auto& [name, texts] : values) {
+    auto* label = game.Control<QLabel>(name);
+    for (const QString& text : texts) EXPECT_TRUE(fits(label, text, 0)) << name << " " << text;
+  }
+  for (QLabel* label : game.window.findChildren<QLabel*>()) {
+    if (label->objectName().startsWith("Label") && label->objectName() != "Label19") {
+      EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
+    }
+  }
+  for (QPushButton* button : game.window.findChildren<QPushButton*>()) {
+    EXPECT_TRUE(fits(button, button->text(), 4)) << button->objectName();
+  }
+  for (QGroupBox* frame : game.window.findChildren<QGroupBox*>()) {
+    EXPECT_TRUE(fits(frame, frame->title(), 12)) << frame->objectName();
+  }
+  HighScoreWindow* form = game.window.HighScores().Window();
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
+  }
+}
+
+// At double scale the windows draw at twice the pixels, not stretched.
+TEST(Layout, DrawsAtTheScreensFullResolution) {
+  GameWindow game;
+  game.StartAs("Guest");
+  const qreal scale = game.window.devicePixelRatioF();
+  const QPixmap picture = game.window.grab();
+  EXPECT_EQ(picture.devicePixelRatio(), scale);
+  EXPECT_EQ(picture.size(), game.window.size() * scale);
+}
+
+}  // namespace
+}  // namespace brevix
