@@ -261,6 +261,7 @@ TEST(Layout, DrawsAtTheScreensFullResolution) {
   GameWindow game;
   game.StartAs("Guest");
   const qreal scale = game.window.devicePixelRatioF();
+  EXPECT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
   const QPixmap picture = game.window.grab();
   EXPECT_EQ(picture.devicePixelRatio(), scale);
   EXPECT_EQ(picture.size(), game.window.size() * scale);
