@@ -1,7 +1,6 @@
 #include "shell/main_window.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -32,6 +31,9 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   BuildStatusBar();
   BuildTimers();
   SetTabOrder();
+  for (const auto& [name, description] : kAccessibleDescriptions) {
+    findChild<QWidget*>(ToQString(name))->setAccessibleDescription(ToQString(description));
+  }
   ShowWholeBoard();
   ConnectEventWiring(*this, game_);
 
@@ -66,11 +68,6 @@ void MainWindow::BuildClientArea() {
   setCentralWidget(client);
 
   BuildControls(*client, MainWindowControls());
-  for (const auto& [name, description] : kAccessibleDescriptions) {
-    if (auto* control = findChild<QWidget*>(ToQString(name))) {
-      control->setAccessibleDescription(ToQString(description));
-    }
-  }
 
   for (int good = 0; good < kCommodityCount; ++good) {
     price_fields_[good] = findChild<BoardLabel*>(ToQString(kGoodsFrames[good].price_field));
@@ -127,22 +124,16 @@ void MainWindow::BuildStatusBar() {
   // Placed by hand rather than added to the bar's own layout, which would
   // put margins and spacing between the panels.
   int left = 0;
-  std::array<QLabel*, kStatusPanels.size()> panels{};
-  for (std::size_t i = 0; i < kStatusPanels.size(); ++i) {
+  for (const auto& [name, width_twips] : kStatusPanels) {
     auto* panel = new QLabel(bar);
+    panel->setObjectName(ToQString(name));
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const int width = Pixels(kStatusPanels[i].width_twips);
-    panel->setGeometry(left, 0, width, bar->height());
-    left += width;
-    panels[i] = panel;
+    panel->setGeometry(left, 0, Pixels(width_twips), bar->height());
+    left += panel->width();
   }
-  rank_panel_ = panels[0];
-  name_panel_ = panels[1];
-  rank_panel_->setObjectName("RankPanel");
-  name_panel_->setObjectName("NamePanel");
-  rank_panel_->setAccessibleDescription("Rank");
-  name_panel_->setAccessibleDescription("Player name");
+  rank_panel_ = bar->findChild<QLabel*>("RankPanel");
+  name_panel_ = bar->findChild<QLabel*>("NamePanel");
 }
 
 void MainWindow::BuildTimers() {

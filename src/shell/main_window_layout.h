@@ -92,13 +92,15 @@ std::vector<ControlLayout> MainWindowControls();
 // The status bar, docked along the bottom of the client area.
 inline constexpr std::string_view kStatusBarName = "StatusBar1";
 inline constexpr int kStatusBarHeightTwips = 315;
+// Panel 1 shows the rank, panel 2 the player's name, side by side from the
+// left edge.
 struct StatusPanelLayout {
-  std::string_view key;  // the panel's second identifying text; the game never reads it
+  std::string_view name;
   int width_twips;
 };
 inline constexpr std::array kStatusPanels = {
-    StatusPanelLayout{"Rank", 2505},
-    StatusPanelLayout{"Name", 2775},
+    StatusPanelLayout{"RankPanel", 2505},
+    StatusPanelLayout{"NamePanel", 2775},
 };
 
 // The order in which the keyboard focus moves.
