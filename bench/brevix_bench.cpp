@@ -12,12 +12,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <functional>
-#include <string>
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +22,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
 
 #include "shell/application.h"
 #include "shell/main_window.h"
@@ -70,8 +69,8 @@ class BenchServices : public QtRuntimeServices {
   void PumpEventsFor(double seconds) override {
     const auto due = Clock::now() + std::chrono::duration<double>(seconds);
     QtRuntimeServices::PumpEventsFor(seconds);
-    worst_wait_lateness = std::max(
-        worst_wait_lateness, std::chrono::duration<double>(Clock::now() - due).count());
+    worst_wait_lateness =
+        std::max(worst_wait_lateness, std::chrono::duration<double>(Clock::now() - due).count());
   }
 
   std::string name = "Guest";
@@ -87,10 +86,10 @@ struct Stretch {
     // The whole run from the program's start, as a player's minute costs it,
     // and the part after start-up alone.
     const double total = ProcessorSeconds();
-    std::printf("mode=%s cpu_seconds=%.3f after_start_cpu_seconds=%.3f wall_seconds=%.1f "
-                "peak_memory_kib=%ld%s\n",
-                mode, total, total - cpu_start, SecondsSince(wall_start), PeakMemoryKib(),
-                extra.c_str());
+    std::printf(
+        "mode=%s cpu_seconds=%.3f after_start_cpu_seconds=%.3f wall_seconds=%.1f "
+        "peak_memory_kib=%ld%s\n",
+        mode, total, total - cpu_start, SecondsSince(wall_start), PeakMemoryKib(), extra.c_str());
     std::fflush(stdout);
   }
 };
@@ -145,9 +144,9 @@ int RunTrips(MainWindow& window, BenchServices& services, int seconds) {
       next.start(0);
       return;
     }
-    stretch.Report("trips", " trips=" + std::to_string(trips) +
-                                Milliseconds("worst_pause_lateness_ms",
-                                             services.worst_wait_lateness));
+    stretch.Report("trips",
+                   " trips=" + std::to_string(trips) +
+                       Milliseconds("worst_pause_lateness_ms", services.worst_wait_lateness));
     QApplication::quit();
   });
   next.start(0);
@@ -188,16 +187,15 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
     board.SetButtonEnabled(GameButton::Punch, true);
     QTest::qWait(20);
     window.findChild<QPushButton*>("Command9")->click();
-    shoot_after_punch =
-        std::max(shoot_after_punch, TimeUntil([&] { return !shoot->isEnabled(); }));
+    shoot_after_punch = std::max(shoot_after_punch, TimeUntil([&] { return !shoot->isEnabled(); }));
 
     // The rank after a new game that starts with 600.
     QTest::qWait(20);
     services.name = "x600";
     rank->setText("?");
     window.findChild<QAction*>("newe")->trigger();
-    rank_after_new_game = std::max(
-        rank_after_new_game, TimeUntil([&] { return rank->text() == "Normal Dealer"; }));
+    rank_after_new_game =
+        std::max(rank_after_new_game, TimeUntil([&] { return rank->text() == "Normal Dealer"; }));
     services.name = "Guest";
     services.next_random = 0.9;
   }

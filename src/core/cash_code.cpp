@@ -46,8 +46,7 @@ std::optional<std::int16_t> ParseCashCode(std::string_view text) {
   if (!fraction.empty()) {
     const char first = fraction.front();
     const bool above_half = fraction.find_first_not_of('0', 1) != std::string_view::npos;
-    const bool rounds_up =
-        first > '5' || (first == '5' && (above_half || magnitude % 2 == 1));
+    const bool rounds_up = first > '5' || (first == '5' && (above_half || magnitude % 2 == 1));
     if (rounds_up) ++magnitude;
   }
 

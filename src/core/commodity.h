@@ -16,8 +16,8 @@ constexpr int Index(Commodity good) { return static_cast<int>(good); }
 
 // How the frame captions spell them.
 constexpr std::string_view FrameCaption(Commodity good) {
-  constexpr std::array<std::string_view, kCommodityCount> captions = {
-      "Weed", "Acid", "Cocain", "Herion"};
+  constexpr std::array<std::string_view, kCommodityCount> captions = {"Weed", "Acid", "Cocain",
+                                                                      "Herion"};
   return captions[Index(good)];
 }
 

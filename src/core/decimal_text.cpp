@@ -10,8 +10,7 @@ std::string DecimalText(double whole_number) {
   // hold its 309 digits and a sign. Adding 0.0 folds -0 into 0.
   char digits[310];
   const auto result = std::to_chars(std::begin(digits), std::end(digits),
-                                    std::nearbyint(whole_number) + 0.0,
-                                    std::chars_format::fixed);
+                                    std::nearbyint(whole_number) + 0.0, std::chars_format::fixed);
   return std::string(digits, result.ptr);
 }
 

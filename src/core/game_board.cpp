@@ -55,8 +55,7 @@ void GameBoard::SelectWeapon(std::optional<std::size_t> index) {
 
 void GameBoard::AddLocation(std::string name) {
   // Equal names go after the ones already there, as a sorted list box does.
-  const auto place = std::upper_bound(locations_.begin(), locations_.end(), name,
-                                      PlaceNameLess);
+  const auto place = std::upper_bound(locations_.begin(), locations_.end(), name, PlaceNameLess);
   const auto index = static_cast<std::size_t>(place - locations_.begin());
   locations_.insert(place, std::move(name));
   ++revision_;

@@ -15,8 +15,16 @@ namespace brevix {
 
 // The ten trade and fight buttons, in the order Command1 to Command10.
 enum class GameButton {
-  BuyWeed, SellWeed, BuyAcid, SellAcid, BuyCocaine, SellCocaine,
-  BuyHeroin, SellHeroin, Punch, Shoot,
+  BuyWeed,
+  SellWeed,
+  BuyAcid,
+  SellAcid,
+  BuyCocaine,
+  SellCocaine,
+  BuyHeroin,
+  SellHeroin,
+  Punch,
+  Shoot,
 };
 inline constexpr int kGameButtonCount = 10;
 
@@ -27,14 +35,14 @@ constexpr GameButton SellButton(Commodity good) { return GameButton(2 * Index(go
 // Every kind of write the board reports to its view. Where a field has one
 // value per good or per button, the report carries that index.
 enum class BoardField {
-  Cash,                 // raised by every write, changed or not
+  Cash,  // raised by every write, changed or not
   DayCount,
-  Price,                // index: Commodity
-  Holding,              // index: Commodity
-  WeaponAdded,          // index: the new entry
+  Price,        // index: Commodity
+  Holding,      // index: Commodity
+  WeaponAdded,  // index: the new entry
   WeaponsCleared,
   WeaponSelection,
-  LocationAdded,        // index: where the entry went in
+  LocationAdded,  // index: where the entry went in
   LocationSelection,
   LocationListEnabled,
   MessageLine,
@@ -42,7 +50,7 @@ enum class BoardField {
   TripProgress,
   RankPanel,
   NamePanel,
-  ButtonEnabled,        // index: GameButton
+  ButtonEnabled,  // index: GameButton
 };
 
 // The window that shows the board. It is told of every write as it happens,
@@ -162,8 +170,8 @@ class GameBoard {
   TripProgressBar trip_progress_;
   std::string rank_panel_{kBeginnerRank};
   std::string name_panel_{kOpeningName};
-  std::array<bool, kGameButtonCount> buttons_enabled_ = {
-      true, true, true, true, true, true, true, true, true, true};
+  std::array<bool, kGameButtonCount> buttons_enabled_ = {true, true, true, true, true,
+                                                         true, true, true, true, true};
 };
 
 // Disables or enables Command1 to Command10, in that order.

@@ -13,9 +13,8 @@ constexpr unsigned char FoldCase(char c) {
 }  // namespace
 
 bool PlaceNameLess(std::string_view left, std::string_view right) {
-  return std::lexicographical_compare(
-      left.begin(), left.end(), right.begin(), right.end(),
-      [](char a, char b) { return FoldCase(a) < FoldCase(b); });
+  return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                      [](char a, char b) { return FoldCase(a) < FoldCase(b); });
 }
 
 }  // namespace brevix

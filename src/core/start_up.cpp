@@ -29,7 +29,8 @@ void MarkAsCheater(GameBoard& board) {
 
 bool ApplyPlayerName(GameBoard& board, RuntimeServices& services) {
   const std::string name = services.AskText(kNamePrompt, kNameTitle, kDefaultName);
-  const std::string_view rest = name.empty() ? std::string_view() : std::string_view(name).substr(1);
+  const std::string_view rest =
+      name.empty() ? std::string_view() : std::string_view(name).substr(1);
 
   if (name.starts_with(kCashCode)) {
     // A rest that is no number in range writes nothing and says nothing.

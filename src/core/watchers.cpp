@@ -6,9 +6,9 @@ namespace brevix {
 namespace {
 
 void OfferHighScore(GameBoard& board, RuntimeServices& services, HighScores& high_scores) {
-  const int answer = services.ShowMessage(
-      "You win!! Would you like to enter your name into the high score?", MessageStyle::YesNo,
-      "Congradulations!");
+  const int answer =
+      services.ShowMessage("You win!! Would you like to enter your name into the high score?",
+                           MessageStyle::YesNo, "Congradulations!");
   if (answer != kAnswerYes) return;
   const std::string name = services.AskText("Enter your name for the new high score!",
                                             "High Score!!!", board.NamePanel());

@@ -5,6 +5,7 @@
 namespace brevix {
 namespace {
 
+// clang-format off
 // A gold cup on a wooden stand, in six colours and a mask.
 const char* const kTrophy32Xpm[] = {
     "32 32 6 1",
@@ -74,6 +75,7 @@ const char* const kTrophy16Xpm[] = {
     "    kkkkkkkk    ",
     "                "
 };
+// clang-format on
 
 }  // namespace
 

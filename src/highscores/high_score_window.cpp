@@ -1,10 +1,9 @@
 #include "highscores/high_score_window.h"
 
-#include <array>
-
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "highscores/high_score_icon.h"
 #include "highscores/made_up_rows.h"
@@ -53,8 +52,8 @@ HighScoreWindow::HighScoreWindow() {
   // "ok" is the one control that takes the focus.
   findChild<QPushButton*>("Command1")->setDefault(true);
   setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
-  setGeometry(QRect(QPoint(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips)),
-                    size()));
+  setGeometry(
+      QRect(QPoint(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips)), size()));
 }
 
 void HighScoreWindow::WriteRow(int row, const QString& name, const QString& score) {

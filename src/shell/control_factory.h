@@ -1,8 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include <QWidget>
+#include <span>
 
 #include "shell/control_layout.h"
 
@@ -19,9 +18,8 @@ namespace brevix {
 
 // A fixed single border: a title and the close control, no minimise or
 // maximise box, no resizing.
-inline constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowHint |
-                                                      Qt::WindowTitleHint |
-                                                      Qt::WindowSystemMenuHint |
-                                                      Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kFixedSingleBorder =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint;
 
 }  // namespace brevix

@@ -17,7 +17,7 @@ enum class FontFace { Default, SansSerif, Comic };
 
 struct ControlLook {
   FontFace face = FontFace::Default;
-  double point_size = 0;    // 0: the window's default size
+  double point_size = 0;  // 0: the window's default size
   bool bold = false;
   bool centred = false;
   std::optional<unsigned> text_rgb;  // none: the window's default colours

@@ -4,12 +4,11 @@
 //
 //   brevix_export_icons NAME FOLDER SIZE...   writes FOLDER/SIZExSIZE/NAME.png
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <cstdio>
+#include <cstdlib>
 
 #include "shell/icons.h"
 

@@ -7,6 +7,7 @@ namespace brevix {
 namespace {
 
 // A green coin stamped with a dollar sign: two colours and a transparent mask.
+// clang-format off
 const char* const kCoinXpm[] = {
     "32 32 3 1",
     "  c None",
@@ -45,6 +46,7 @@ const char* const kCoinXpm[] = {
     "          gggggggggggg          ",
     "              gggg              "
 };
+// clang-format on
 
 }  // namespace
 

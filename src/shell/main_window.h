@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include <QMainWindow>
+#include <array>
 
 #include "core/game_board.h"
 #include "highscores/high_score_window.h"

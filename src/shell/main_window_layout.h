@@ -21,6 +21,7 @@ inline constexpr int kClientTopOnScreenTwips = 2490;
 
 inline constexpr unsigned kLightGrey = 0xC0C0C0;
 
+// clang-format off
 // The controls of the window itself.
 inline constexpr std::array kWindowFrames = {
     ControlLayout{"Frame1", ControlKind::Frame, "", {60, 60, 1335, 1275}, "Weed"},
@@ -86,6 +87,8 @@ inline constexpr std::array kOtherControls = {
     ControlLayout{"Label22", ControlKind::Label, "Frame9", {4920, 180, 495, 315}, ""},
 };
 
+// clang-format on
+
 // Every control in creation order: each container before what it holds.
 std::vector<ControlLayout> MainWindowControls();
 
@@ -105,7 +108,7 @@ inline constexpr std::array kStatusPanels = {
 
 // The order in which the keyboard focus moves.
 inline constexpr std::array<std::string_view, 12> kTabOrder = {
-    "Command1", "Command2", "Command3", "Command4", "Command5",  "Command6",
+    "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
     "Command7", "Command8", "List1",    "List2",    "Command9", "Command10",
 };
 
@@ -119,6 +122,7 @@ struct AccessibleDescription {
   std::string_view control;
   std::string_view description;
 };
+// clang-format off
 inline constexpr AccessibleDescription kAccessibleDescriptions[] = {
     AccessibleDescription{"Label5", "Weed price"},     {"Label6", "Acid price"},
     {"Label7", "Cocaine price"},                       {"Label8", "Heroin price"},
@@ -135,5 +139,6 @@ inline constexpr AccessibleDescription kAccessibleDescriptions[] = {
     {"Command8", "Sell heroin"},                       {"Command9", "Punch"},
     {"Command10", "Shoot"},
 };
+// clang-format on
 
 }  // namespace brevix

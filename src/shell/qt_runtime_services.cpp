@@ -1,10 +1,11 @@
 #include "shell/qt_runtime_services.h"
-#include "shell/qt_text.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "shell/qt_text.h"
 
 #ifdef BREVIX_SANITIZED
 #include <sanitizer/lsan_interface.h>
@@ -19,9 +20,7 @@
 #include <QWidget>
 
 namespace brevix {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int QtRuntimeServices::ShowMessage(std::string_view prompt, MessageStyle style,
                                    std::string_view title) {

@@ -17,6 +17,7 @@
 namespace brevix {
 namespace {
 
+// clang-format off
 constexpr std::array kEventWiring = {
     EventWire{"Brevix", ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
     EventWire{"newe", ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
@@ -40,6 +41,7 @@ constexpr std::array kEventWiring = {
     EventWire{"Timer3", ControlEvent::Timer,
               [](Game& g) { WatchArsenalOnTick(g.board, g.services); }},
 };
+// clang-format on
 
 // Returns false when the window has no such control raising such an event.
 bool Connect(MainWindow& window, const EventWire& wire, Game& game) {

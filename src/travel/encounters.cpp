@@ -2,6 +2,7 @@
 
 namespace brevix {
 
+// clang-format off
 const std::array<std::string_view, 70> EncounterNames = {
     "Bob",         "Mike",       "Steve",      "Jenny",     "Carlos",     // 0
     "Tyrone",      "Lisa",       "Dave",       "Maria",     "Tony",       // 5
@@ -18,6 +19,7 @@ const std::array<std::string_view, 70> EncounterNames = {
     "Robin Hood",  "Some chick", "Jason",      "Rosa",      "Tiny",       // 60
     "Santa Claus", "A stranger", "Agent 009",  "Tooth Fairy", "Goldie Lox",  // 65
 };
+// clang-format on
 
 const std::array<std::string_view, 41> EncounterRemarks = {
     "This town is know for its high quality drugs.",

@@ -23,7 +23,6 @@ std::string DrawEncounterName(RuntimeServices& services);
 std::string DrawEncounterRemark(RuntimeServices& services, std::string_view place);
 
 // The arrival text: person, " from ", place, ": ", remark, joined as they are.
-std::string EncounterLine(std::string_view person, std::string_view place,
-                          std::string_view remark);
+std::string EncounterLine(std::string_view person, std::string_view place, std::string_view remark);
 
 }  // namespace brevix
