@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace brevix {
 
@@ -13,12 +12,5 @@ inline constexpr std::array<Commodity, kCommodityCount> kCommodities = {
     Commodity::Weed, Commodity::Acid, Commodity::Cocaine, Commodity::Heroin};
 
 constexpr int Index(Commodity good) { return static_cast<int>(good); }
-
-// How the frame captions spell them.
-constexpr std::string_view FrameCaption(Commodity good) {
-  constexpr std::array<std::string_view, kCommodityCount> captions = {"Weed", "Acid", "Cocain",
-                                                                      "Herion"};
-  return captions[Index(good)];
-}
 
 }  // namespace brevix

@@ -29,8 +29,6 @@ enum class GameButton {
 inline constexpr int kGameButtonCount = 10;
 
 constexpr int Index(GameButton button) { return static_cast<int>(button); }
-constexpr GameButton BuyButton(Commodity good) { return GameButton(2 * Index(good)); }
-constexpr GameButton SellButton(Commodity good) { return GameButton(2 * Index(good) + 1); }
 
 // Every kind of write the board reports to its view. Where a field has one
 // value per good or per button, the report carries that index.

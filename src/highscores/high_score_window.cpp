@@ -18,7 +18,6 @@ constexpr int kClientWidthTwips = 4275;
 constexpr int kClientHeightTwips = 2595;
 constexpr int kClientLeftOnScreenTwips = 5040;
 constexpr int kClientTopOnScreenTwips = 2100;
-constexpr int kRowCount = 6;
 
 // The names' column, the scores' column, and the strip with "ok". Name4's
 // box reaches into Name5's; Name5 is made later, so it lies on top.
