@@ -13,6 +13,12 @@
 namespace brevix {
 namespace {
 
+// In the classic style a button's bevel, a list's sunken frame with its
+// items and scroll bar, and a progress bar's groove each cover their whole
+// box. Saying so lets a repaint of one of them skip the frame, the client
+// area and the window beneath it, which is most of what a trip repaints.
+constexpr bool kPaintsEveryPixel = true;
+
 QRect Pixels(const TwipsRect& rect) {
   return {brevix::Pixels(rect.left), brevix::Pixels(rect.top), brevix::Pixels(rect.width),
           brevix::Pixels(rect.height)};
@@ -28,9 +34,10 @@ void ApplyLook(BoardLabel& label, const ControlLook& look) {
   if (look.text_rgb) palette.setColor(QPalette::WindowText, QColor::fromRgb(*look.text_rgb));
   if (look.back_rgb) palette.setColor(QPalette::Window, QColor::fromRgb(*look.back_rgb));
   label.setPalette(palette);
-  // Every label fills its box, except a transparent one that lets its frame
-  // show through.
-  label.setAutoFillBackground(!look.transparent);
+  // Every label fills its box. The stage line was designed transparent, but
+  // its frame is one plain colour, the label's own, so filling gives the same
+  // pixels and spares repainting the frame beneath it at every stage.
+  label.setAutoFillBackground(true);
 }
 
 QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
@@ -46,13 +53,18 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, container);
       button->setAutoDefault(false);
+      button->setAttribute(Qt::WA_OpaquePaintEvent, kPaintsEveryPixel);
       return button;
     }
-    case ControlKind::List:
-      return new ListBox(container);
+    case ControlKind::List: {
+      auto* list = new ListBox(container);
+      list->setAttribute(Qt::WA_OpaquePaintEvent, kPaintsEveryPixel);
+      return list;
+    }
     case ControlKind::ProgressBar: {
       auto* bar = new QProgressBar(container);
       bar->setTextVisible(false);
+      bar->setAttribute(Qt::WA_OpaquePaintEvent, kPaintsEveryPixel);
       return bar;
     }
   }

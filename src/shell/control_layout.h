@@ -22,7 +22,6 @@ struct ControlLook {
   bool centred = false;
   std::optional<unsigned> text_rgb;  // none: the window's default colours
   std::optional<unsigned> back_rgb;
-  bool transparent = false;
 };
 
 struct ControlLayout {

@@ -1,31 +1,53 @@
 #include "shell/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <array>
 
 namespace brevix {
 namespace {
 
-constexpr auto kSansSerif = "MS Sans Serif";
-constexpr auto kComic = "Comic Sans MS";
+// Each face as designed, then the nearest free fonts of the same metrics.
+constexpr std::array kSansSerifFaces = {"MS Sans Serif", "Liberation Sans", "Arimo", "Arial"};
+constexpr std::array kComicFaces = {"Comic Sans MS", "Comic Neue", "Comic Relief"};
 constexpr double kDefaultPointSize = 8.25;
+
+struct ChosenFaces {
+  QString sans_serif = kSansSerifFaces.front();
+  QString comic = kComicFaces.front();
+};
+
+ChosenFaces& Chosen() {
+  static ChosenFaces faces;
+  return faces;
+}
+
+template <std::size_t N>
+QString FirstInstalled(const QStringList& installed, const std::array<const char*, N>& faces) {
+  for (const char* face : faces) {
+    if (installed.contains(QLatin1String(face), Qt::CaseInsensitive)) return face;
+  }
+  return faces.front();
+}
 
 }  // namespace
 
-void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(kSansSerif, {"Liberation Sans", "Arimo", "Arial"});
-  QFont::insertSubstitutions(kComic, {"Comic Neue", "Comic Relief"});
+void ChooseFontFaces() {
+  // Asking for the face the machine really has spares Qt a failed search,
+  // and the fallback list it then builds, for every font the game uses.
+  const QStringList installed = QFontDatabase::families();
+  Chosen() = {FirstInstalled(installed, kSansSerifFaces), FirstInstalled(installed, kComicFaces)};
 }
 
 QFont DefaultFont() {
-  QFont font(kSansSerif);
+  QFont font(Chosen().sans_serif);
   font.setPointSizeF(kDefaultPointSize);
   return font;
 }
 
 QFont FontFor(const ControlLook& look) {
   QFont font = DefaultFont();
-  if (look.face == FontFace::SansSerif) font.setFamily(kSansSerif);
-  if (look.face == FontFace::Comic) font.setFamily(kComic);
+  if (look.face == FontFace::Comic) font.setFamily(Chosen().comic);
   if (look.point_size > 0) font.setPointSizeF(look.point_size);
   font.setBold(look.bold);
   return font;

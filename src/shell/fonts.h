@@ -8,7 +8,8 @@ namespace brevix {
 
 // The game was designed in "MS Sans Serif" and "Comic Sans MS". Where those
 // are missing, the nearest free fonts of the same size and weight stand in.
-void InstallFontSubstitutes();
+// Chooses, once, the faces this machine has.
+void ChooseFontFaces();
 
 // The window's default font.
 QFont DefaultFont();

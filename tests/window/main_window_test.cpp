@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -122,7 +125,6 @@ struct LookRow {
   Qt::Alignment horizontal;
   QColor text;     // invalid: the default
   QColor back;     // invalid: the default
-  bool fills_box;
 };
 
 void PrintTo(const LookRow& row, std::ostream* out) { *out << row.name; }
@@ -130,7 +132,7 @@ void PrintTo(const LookRow& row, std::ostream* out) { *out << row.name; }
 class MainWindowLooks : public ::testing::TestWithParam<LookRow> {};
 
 // The fonts resolve to real installed faces standing in for the designed
-// ones; colours, alignment and the transparent stage line are as designed.
+// ones; colours and alignment are as designed, and every label fills its box.
 TEST_P(MainWindowLooks, LabelHasItsDesignedFontColoursAndAlignment) {
   const LookRow& row = GetParam();
   GameWindow game;
@@ -149,7 +151,7 @@ TEST_P(MainWindowLooks, LabelHasItsDesignedFontColoursAndAlignment) {
             row.text.isValid() ? row.text : defaults.color(QPalette::WindowText));
   EXPECT_EQ(label->palette().color(QPalette::Window),
             row.back.isValid() ? row.back : defaults.color(QPalette::Window));
-  EXPECT_EQ(label->autoFillBackground(), row.fills_box);
+  EXPECT_TRUE(label->autoFillBackground());
 }
 
 constexpr const char* kSans = "Liberation Sans";
@@ -157,16 +159,16 @@ constexpr const char* kSans = "Liberation Sans";
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowLooks,
     ::testing::Values(
-        LookRow{"Label1", kSans, 8.25, false, Qt::AlignLeft, {}, {}, true},
-        LookRow{"Label5", kSans, 13.5, false, Qt::AlignHCenter, {}, {}, true},
-        LookRow{"Label8", kSans, 13.5, false, Qt::AlignHCenter, {}, {}, true},
-        LookRow{"Label13", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0), true},
-        LookRow{"Label16", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0), true},
-        LookRow{"Label17", kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000), QColor(0xC0C0C0), true},
-        LookRow{"Label18", kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}, true},
-        LookRow{"Label19", "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}, true},
-        LookRow{"Label20", kSans, 8.25, false, Qt::AlignLeft, {}, {}, false},
-        LookRow{"Label22", kSans, 8.25, false, Qt::AlignLeft, {}, {}, true}),
+        LookRow{"Label1", kSans, 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{"Label5", kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
+        LookRow{"Label8", kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
+        LookRow{"Label13", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
+        LookRow{"Label16", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
+        LookRow{"Label17", kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000), QColor(0xC0C0C0)},
+        LookRow{"Label18", kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}},
+        LookRow{"Label19", "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{"Label20", kSans, 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{"Label22", kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The client area is 5580 x 4020 twips below the menu bar, the status bar
@@ -353,6 +355,63 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
   EXPECT_EQ(places->selectedItems().size(), 1);
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
+}
+
+// Controls that cover their whole box repaint alone, without the frame and
+// window beneath them. If one of them left a pixel unpainted, the screen
+// would keep a stale pixel there that a fresh paint of the window does not
+// have. After each change, the screen must match a fresh paint.
+TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
+  GameWindow game;
+  game.StartAs("Guest");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+  GameBoard& board = game.Board();
+  auto* buy_acid = game.Control<QPushButton>("Command3");
+  auto* places = game.Control<QListWidget>("List2");
+  const auto lock = [&](bool locked) {
+    board.SetLocationListEnabled(!locked);
+    for (int button = 0; button < kGameButtonCount; ++button) {
+      board.SetButtonEnabled(GameButton(button), !locked);
+    }
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"trip starts",
+       [&] {
+         lock(true);
+         board.SetPrice(Commodity::Heroin, 199);
+         board.SetMessageLine("Rosa from Miami: Hey you wanna buy some weed man, its good stuff!");
+         board.SetTripProgressMaximum(10);
+         board.SetStageLine("Packing....");
+       }},
+      {"progress", [&] { board.SetTripProgressValue(3); }},
+      {"next stage", [&] { board.SetStageLine("Going to airport"); }},
+      {"last stage", [&] { board.SetStageLine("Checking in.."); board.SetTripProgressValue(10); }},
+      {"arrival",
+       [&] {
+         board.SetTripProgressValue(0);
+         board.SetDayCount(1);
+         board.SetStageLine("Begin Trade");
+         lock(false);
+       }},
+      {"arsenal", [&] { board.SetCash(420); }},
+      {"weapon chosen", [&] { board.SelectWeapon(1); }},
+      {"button focused", [&] { buy_acid->setFocus(); }},
+      {"button held down", [&] { QTest::mousePress(buy_acid, Qt::LeftButton); }},
+      {"button let go", [&] { QTest::mouseRelease(buy_acid, Qt::LeftButton); }},
+      {"place chosen", [&] { places->setFocus(); board.SelectLocation(4); }},
+      {"punch locked", [&] { board.SetButtonEnabled(GameButton::Punch, false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    QTest::qWait(20);
+    const QImage fresh = game.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = game.window.screen()
+                              ->grabWindow(game.window.winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen, fresh);
+  }
 }
 
 // Every write of the cash raises Label18's Change event, the one the arsenal

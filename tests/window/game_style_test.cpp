@@ -1,0 +1,109 @@
+#include "shell/game_style.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <memory>
+
+#include "shell/fonts.h"
+#include "window/window_test_support.h"
+
+namespace brevix {
+namespace {
+
+constexpr int kDefaultFlags = Qt::AlignCenter | Qt::TextShowMnemonic;  // a button's caption
+constexpr int kLabelFlags =
+    Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+
+struct CaptionRow {
+  const char* name;
+  QString text;
+  QRect rect;
+  int flags;
+  bool enabled = true;
+  FontFace face = FontFace::Default;
+  double point_size = 0;
+  qreal device_pixel_ratio = 1;
+};
+
+void PrintTo(const CaptionRow& row, std::ostream* out) { *out << row.name; }
+
+QImage Drawn(const QStyle& style, const CaptionRow& row) {
+  QImage image(QSize(140, 70) * row.device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(row.device_pixel_ratio);
+  image.fill(QColor(0xC0C0C0));
+  QPainter painter(&image);
+  painter.setLayoutDirection(Qt::LeftToRight);  // as on a widget
+  painter.setFont(FontFor({.face = row.face, .point_size = row.point_size}));
+  style.drawItemText(&painter, row.rect, row.flags, QApplication::palette(), row.enabled, row.text,
+                     QPalette::ButtonText);
+  return image;
+}
+
+class GameStyleCaptions : public ::testing::TestWithParam<CaptionRow> {};
+
+// The style lays captions out itself and keeps the layout; a line broken,
+// placed or clipped differently from Qt's own drawing would show as soon as
+// the pixels differ. Each caption is drawn twice, the second time from the
+// kept layout.
+TEST_P(GameStyleCaptions, DrawOnThePixelsQtsOwnDrawingGives) {
+  const CaptionRow& row = GetParam();
+  static const GameStyle game_style;
+  const std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+  const QImage expected = Drawn(*windows, row);
+  ASSERT_NE(expected, Drawn(*windows, {.rect = row.rect, .flags = row.flags}))
+      << "the case draws nothing to compare";
+
+  EXPECT_EQ(Drawn(game_style, row), expected);
+  EXPECT_EQ(Drawn(game_style, row), expected);
+}
+
+const QString kLongLine =
+    "Rosa from Downtown L.A.: Hey you wanna buy some weed man, its good stuff!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameStyleCaptions,
+    ::testing::Values(
+        CaptionRow{"ButtonCaption", "Sell", {4, 4, 33, 17}, kDefaultFlags},
+        CaptionRow{"DisabledButtonIsEtched", "Buy", {4, 4, 37, 17}, kDefaultFlags, false},
+        CaptionRow{"StageLine", "Going to airport", {4, 12, 109, 17}, kLabelFlags},
+        CaptionRow{"SameTextInANarrowerBoxWraps", "Going to airport", {4, 12, 50, 40}, kLabelFlags},
+        CaptionRow{"WrappedLinesCutAtTheBottom",
+                   kLongLine,
+                   {8, 16, 125, 30},
+                   kLabelFlags,
+                   true,
+                   FontFace::Comic,
+                   8.25},
+        CaptionRow{"CentredPrice",
+                   "199",
+                   {2, 2, 49, 25},
+                   (kLabelFlags & ~Qt::AlignLeft) | Qt::AlignHCenter,
+                   true,
+                   FontFace::SansSerif,
+                   13.5},
+        CaptionRow{
+            "TooWideCentredLineIsClipped", "Gernade Launcher", {10, 10, 40, 17}, kDefaultFlags},
+        CaptionRow{"RightAndBottom", "Day", {0, 0, 120, 60}, Qt::AlignRight | Qt::AlignBottom},
+        CaptionRow{"CentredWithTrailingBlanks", "Day   ", {0, 0, 120, 20}, Qt::AlignHCenter},
+        CaptionRow{
+            "WrappedAndCentred", kLongLine, {0, 0, 130, 60}, Qt::AlignCenter | Qt::TextWordWrap},
+        CaptionRow{"MnemonicDrawnTheOrdinaryWay", "&File", {0, 0, 60, 20}, kDefaultFlags},
+        CaptionRow{"TabDrawnTheOrdinaryWay", "a\tb", {0, 0, 60, 20}, kLabelFlags},
+        CaptionRow{
+            "OutsideAscii", QString::fromUtf8("Zoë 東京 Ringo"), {0, 0, 130, 40}, kLabelFlags},
+        CaptionRow{"AtDoubleDensity",
+                   "Checking in..",
+                   {4, 12, 109, 17},
+                   kLabelFlags,
+                   true,
+                   FontFace::Default,
+                   0,
+                   2}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace brevix
