@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <QtMath>
 #include <vector>
@@ -13,6 +14,10 @@ namespace {
 // Enough for every caption on both windows and the values they show, with
 // room to spare; the least recently drawn go first.
 constexpr int kCaptionsKept = 512;
+// Control elements are kept apart from the primitive elements by this.
+constexpr int kControlElements = 0x10000;
+// Pixels' worth of bevel pictures kept: a few hundred kilobytes.
+constexpr int kPicturePixelsKept = 128 * 1024;
 // Longer texts, a pasted name say, are drawn the ordinary way.
 constexpr int kLongestCachedText = 256;
 
@@ -41,6 +46,21 @@ bool DrawsItself(const QPainter& painter, int flags, const QString& text) {
   return true;
 }
 
+// A picture drawn once stands in for drawing in place only where the element
+// would come out the same wherever it stood: a plain move on the screen, no
+// antialiasing, and plain colours, for a patterned brush lines up with the
+// painter's origin.
+bool PicturesHold(const QPainter& painter, const QPalette& palette) {
+  if (painter.deviceTransform().type() > QTransform::TxTranslate) return false;
+  if (painter.renderHints() & QPainter::Antialiasing) return false;
+  for (const QPalette::ColorRole role :
+       {QPalette::Window, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+        QPalette::Dark, QPalette::Shadow, QPalette::Base, QPalette::WindowText}) {
+    if (palette.brush(role).style() != Qt::SolidPattern) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // A caption laid out for a box of one size: its lines, each with where it
@@ -52,7 +72,10 @@ struct GameStyle::LaidOutCaption {
   bool clipped = false;
 };
 
-GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create("Windows")), captions_(kCaptionsKept) {}
+GameStyle::GameStyle()
+    : QProxyStyle(QStyleFactory::create("Windows")),
+      captions_(kCaptionsKept),
+      pictures_(kPicturePixelsKept) {}
 
 GameStyle::~GameStyle() = default;
 
@@ -148,6 +171,76 @@ void GameStyle::Draw(QPainter& painter, const LaidOutCaption& caption, const QRe
     caption.layout.lineAt(i).draw(&painter, QPointF(rect.topLeft()) + caption.line_origins[i]);
   }
   if (caption.clipped) painter.restore();
+}
+
+void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+  // A button's bevel; a checked one is filled with a pattern, drawn in place.
+  if (element == PE_PanelButtonCommand && !(option->state & State_On)) {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+      if (DrawFromPicture(element, *option, *painter, widget, {int(button->features)})) return;
+    }
+  }
+  // A list's sunken frame.
+  if (element == PE_Frame) {
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+      if (DrawFromPicture(element, *option, *painter, widget,
+                          {frame->lineWidth, frame->midLineWidth, int(frame->features),
+                           int(frame->frameShape)})) {
+        return;
+      }
+    }
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+  // The progress bar's sunken groove; the blocks are drawn over it in place.
+  if (element == CE_ProgressBarGroove &&
+      DrawFromPicture(kControlElements + element, *option, *painter, widget, {})) {
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void GameStyle::DrawInPlace(int element, const QStyleOption& option, QPainter& painter,
+                            const QWidget* widget) const {
+  if (element >= kControlElements) {
+    QProxyStyle::drawControl(ControlElement(element - kControlElements), &option, &painter, widget);
+  } else {
+    QProxyStyle::drawPrimitive(PrimitiveElement(element), &option, &painter, widget);
+  }
+}
+
+bool GameStyle::DrawFromPicture(int element, const QStyleOption& option, QPainter& painter,
+                                const QWidget* widget, const std::array<int, 4>& settings) const {
+  if (option.rect.isEmpty() || !PicturesHold(painter, option.palette)) return false;
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const PictureKey key{element,
+                       option.rect.size(),
+                       int(option.state) | (option.direction == Qt::RightToLeft ? 1 << 30 : 0),
+                       option.palette.cacheKey(),
+                       int(option.palette.currentColorGroup()),
+                       ratio,
+                       settings};
+  const QImage* picture = pictures_.object(key);
+  if (picture == nullptr) {
+    // Drawn where it stands, on a clear picture of its box: whatever the
+    // element leaves undrawn, a frame's inside say, stays clear.
+    auto* drawn = new QImage(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn->setDevicePixelRatio(ratio);
+    drawn->fill(Qt::transparent);
+    {
+      QPainter on(drawn);
+      on.translate(-option.rect.topLeft());
+      DrawInPlace(element, option, on, widget);
+    }
+    if (!pictures_.insert(key, drawn, option.rect.width() * option.rect.height())) return false;
+    picture = pictures_.object(key);
+  }
+  painter.drawImage(option.rect.topLeft(), *picture);
+  return true;
 }
 
 }  // namespace brevix

@@ -2,16 +2,20 @@
 
 #include <QCache>
 #include <QFont>
+#include <QImage>
 #include <QProxyStyle>
+#include <array>
 
 namespace brevix {
 
-// The classic Windows look, with one saving. Qt's plain-text drawing shapes
-// and breaks every caption afresh on every paint, though the game paints the
-// same few dozen captions over and over: the frame titles, the button
-// captions, the trip stages and the labels' values. This style lays each
-// caption out once and draws it again from that layout, on exactly the
-// pixels Qt's own drawing gives.
+// The classic Windows look, drawn for less. The game repaints the same few
+// things over and over on every trip: the same captions, in frame titles,
+// on buttons, in the trip stages, and the same bevels and sunken frames of
+// its buttons, lists and progress bar. Qt would shape and break each caption
+// afresh and draw each bevel line by line every time; this style lays each
+// caption out once, and draws each bevel once per size and state into a
+// picture that it then copies. Either way it puts exactly the pixels Qt's
+// own drawing gives.
 class GameStyle : public QProxyStyle {
  public:
   GameStyle();
@@ -20,6 +24,10 @@ class GameStyle : public QProxyStyle {
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole text_role = QPalette::NoRole) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 
  private:
   struct LaidOutCaption;
@@ -42,6 +50,33 @@ class GameStyle : public QProxyStyle {
     }
   };
   mutable QCache<CaptionKey, LaidOutCaption> captions_;
+
+  // What a bevel's picture depends on: the element, its size, its state and
+  // palette, and the few settings of its style option that change it.
+  struct PictureKey {
+    int element;
+    QSize size;
+    int state;
+    qint64 palette;
+    int colour_group;
+    qreal device_pixel_ratio;
+    std::array<int, 4> settings;
+
+    bool operator==(const PictureKey&) const = default;
+    friend size_t qHash(const PictureKey& key, size_t seed = 0) {
+      return qHashMulti(seed, key.element, key.size.width(), key.size.height(), key.state,
+                        key.palette);
+    }
+  };
+  // Draws one of those elements from its kept picture, drawing the picture
+  // the first time. Returns false, having drawn nothing, where a picture
+  // could not stand in for drawing in place.
+  bool DrawFromPicture(int element, const QStyleOption& option, QPainter& painter,
+                       const QWidget* widget, const std::array<int, 4>& settings) const;
+  // The Windows style's own drawing of a primitive or control element.
+  void DrawInPlace(int element, const QStyleOption& option, QPainter& painter,
+                   const QWidget* widget) const;
+  mutable QCache<PictureKey, QImage> pictures_;
 };
 
 }  // namespace brevix

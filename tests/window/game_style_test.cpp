@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <functional>
 #include <memory>
 
 #include "shell/fonts.h"
@@ -103,6 +105,86 @@ INSTANTIATE_TEST_SUITE_P(
                    FontFace::Default,
                    0,
                    2}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A bevel, a sunken frame or a groove as a picture must land on the very
+// pixels the Windows style draws in place: at its spot, in its state, leaving
+// what it does not cover (a frame's inside) as it was.
+struct BevelRow {
+  const char* name;
+  std::function<void(const QStyle&, QPainter&)> draw;
+  qreal device_pixel_ratio = 1;
+};
+
+void PrintTo(const BevelRow& row, std::ostream* out) { *out << row.name; }
+
+template <typename Option>
+Option OptionAt(const QRect& rect, QStyle::State state, QPalette::ColorGroup group) {
+  Option option;
+  option.rect = rect;
+  option.state = state;
+  option.palette = QApplication::palette();
+  option.palette.setCurrentColorGroup(group);
+  option.direction = Qt::LeftToRight;
+  return option;
+}
+
+BevelRow Button(const char* name, QStyle::State state, QPalette::ColorGroup group,
+                qreal device_pixel_ratio = 1) {
+  return {name,
+          [=](const QStyle& style, QPainter& painter) {
+            const auto option = OptionAt<QStyleOptionButton>({5, 7, 37, 17}, state, group);
+            style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+          },
+          device_pixel_ratio};
+}
+
+QImage DrawnBevel(const QStyle& style, const BevelRow& row) {
+  QImage image(QSize(120, 110) * row.device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(row.device_pixel_ratio);
+  image.fill(QColor(0x336699));
+  QPainter painter(&image);
+  row.draw(style, painter);
+  return image;
+}
+
+class GameStyleBevels : public ::testing::TestWithParam<BevelRow> {};
+
+TEST_P(GameStyleBevels, DrawOnThePixelsTheWindowsStyleGives) {
+  const BevelRow& row = GetParam();
+  static const GameStyle game_style;
+  const std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+  const QImage expected = DrawnBevel(*windows, row);
+
+  EXPECT_EQ(DrawnBevel(game_style, row), expected);
+  EXPECT_EQ(DrawnBevel(game_style, row), expected);  // from the kept picture
+}
+
+constexpr QStyle::State kRaised = QStyle::State_Enabled | QStyle::State_Raised;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameStyleBevels,
+    ::testing::Values(Button("Button", kRaised, QPalette::Active),
+                      Button("ButtonHeldDown", kRaised | QStyle::State_Sunken, QPalette::Active),
+                      Button("DisabledButton", QStyle::State_Raised, QPalette::Disabled),
+                      Button("CheckedButtonIsPatterned", kRaised | QStyle::State_On,
+                             QPalette::Active),
+                      Button("ButtonAtDoubleDensity", kRaised, QPalette::Active, 2),
+                      BevelRow{"ListFrame",
+                               [](const QStyle& style, QPainter& painter) {
+                                 auto option = OptionAt<QStyleOptionFrame>(
+                                     {3, 4, 101, 95}, QStyle::State_Enabled | QStyle::State_Sunken,
+                                     QPalette::Active);
+                                 option.lineWidth = 2;
+                                 option.frameShape = QFrame::StyledPanel;
+                                 style.drawPrimitive(QStyle::PE_Frame, &option, &painter);
+                               }},
+                      BevelRow{"ProgressGroove",
+                               [](const QStyle& style, QPainter& painter) {
+                                 auto option = OptionAt<QStyleOptionProgressBar>(
+                                     {2, 60, 110, 17}, QStyle::State_Enabled, QPalette::Active);
+                                 style.drawControl(QStyle::CE_ProgressBarGroove, &option, &painter);
+                               }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
