@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QTextLayout>
 #include <QtMath>
+#include <cmath>
 #include <vector>
 
 namespace brevix {
@@ -33,7 +34,7 @@ bool DrawsItself(const QPainter& painter, int flags, const QString& text) {
   const bool left_to_right =
       (flags & Qt::TextForceLeftToRight) != 0 || painter.layoutDirection() == Qt::LeftToRight;
   if (!left_to_right) return false;
-  if (painter.deviceTransform().type() > QTransform::TxTranslate) return false;
+  if (!DrawsOnWholePixels(painter)) return false;
   if (text.size() > kLongestCachedText) return false;
   for (const QChar c : text) {
     // Characters that Qt's drawing rewrites or treats specially before it
@@ -46,13 +47,10 @@ bool DrawsItself(const QPainter& painter, int flags, const QString& text) {
   return true;
 }
 
-// A picture drawn once stands in for drawing in place only where the element
-// would come out the same wherever it stood: a plain move on the screen, no
-// antialiasing, and plain colours, for a patterned brush lines up with the
-// painter's origin.
+// A bevel comes out the same in a picture only in plain colours, for a
+// patterned brush lines up with the painter's origin.
 bool PicturesHold(const QPainter& painter, const QPalette& palette) {
-  if (painter.deviceTransform().type() > QTransform::TxTranslate) return false;
-  if (painter.renderHints() & QPainter::Antialiasing) return false;
+  if (!PicturesCanStandIn(painter)) return false;
   for (const QPalette::ColorRole role :
        {QPalette::Window, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
         QPalette::Dark, QPalette::Shadow, QPalette::Base, QPalette::WindowText}) {
@@ -62,6 +60,19 @@ bool PicturesHold(const QPainter& painter, const QPalette& palette) {
 }
 
 }  // namespace
+
+bool DrawsOnWholePixels(const QPainter& painter) {
+  const QTransform transform = painter.deviceTransform();
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  return transform.type() <= QTransform::TxScale && transform.m11() == ratio &&
+         transform.m22() == ratio && transform.dx() == std::round(transform.dx()) &&
+         transform.dy() == std::round(transform.dy());
+}
+
+bool PicturesCanStandIn(const QPainter& painter) {
+  return DrawsOnWholePixels(painter) && painter.device()->devicePixelRatioF() == 1 &&
+         !(painter.renderHints() & QPainter::Antialiasing);
+}
 
 // A caption laid out for a box of one size: its lines, each with where it
 // starts within the box, and whether it spills out of the box and must be
@@ -216,20 +227,17 @@ void GameStyle::DrawInPlace(int element, const QStyleOption& option, QPainter& p
 bool GameStyle::DrawFromPicture(int element, const QStyleOption& option, QPainter& painter,
                                 const QWidget* widget, const std::array<int, 4>& settings) const {
   if (option.rect.isEmpty() || !PicturesHold(painter, option.palette)) return false;
-  const qreal ratio = painter.device()->devicePixelRatioF();
   const PictureKey key{element,
                        option.rect.size(),
                        int(option.state) | (option.direction == Qt::RightToLeft ? 1 << 30 : 0),
                        option.palette.cacheKey(),
                        int(option.palette.currentColorGroup()),
-                       ratio,
                        settings};
   const QImage* picture = pictures_.object(key);
   if (picture == nullptr) {
     // Drawn where it stands, on a clear picture of its box: whatever the
     // element leaves undrawn, a frame's inside say, stays clear.
-    auto* drawn = new QImage(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    drawn->setDevicePixelRatio(ratio);
+    auto* drawn = new QImage(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     drawn->fill(Qt::transparent);
     {
       QPainter on(drawn);

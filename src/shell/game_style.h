@@ -59,7 +59,6 @@ class GameStyle : public QProxyStyle {
     int state;
     qint64 palette;
     int colour_group;
-    qreal device_pixel_ratio;
     std::array<int, 4> settings;
 
     bool operator==(const PictureKey&) const = default;
@@ -78,5 +77,16 @@ class GameStyle : public QProxyStyle {
                    const QWidget* widget) const;
   mutable QCache<PictureKey, QImage> pictures_;
 };
+
+// Whether `painter` draws straight onto the device's pixel grid: moved by
+// whole pixels and scaled by nothing but the device's pixel ratio. Only then
+// does a kept layout land exactly where drawing it afresh would.
+bool DrawsOnWholePixels(const QPainter& painter);
+
+// Whether a picture of an element, drawn once, can stand in for drawing it
+// where it stands: on whole pixels, one to a device pixel (scaled up, the
+// style's dotted focus frames and patterned fills fall differently on a
+// picture), and without antialiasing.
+bool PicturesCanStandIn(const QPainter& painter);
 
 }  // namespace brevix

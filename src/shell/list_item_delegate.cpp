@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <optional>
 
+#include "shell/game_style.h"
+
 namespace brevix {
 namespace {
 
@@ -29,18 +31,16 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QStyleOptionViewItem entry = option;
   initStyleOption(&entry, index);
   const std::optional<QColor> background = PlainBackground(entry);
-  // Only a plain text entry on a plain background, drawn without turning or
-  // smoothing, comes out of a picture exactly as it would be drawn in place.
+  // Only a plain text entry on a plain background comes out of a picture
+  // exactly as it would be drawn in place.
   const bool plain = background && entry.icon.isNull() &&
                      !(entry.features & QStyleOptionViewItem::HasCheckIndicator) &&
-                     entry.backgroundBrush.style() == Qt::NoBrush &&
-                     painter->deviceTransform().type() <= QTransform::TxTranslate &&
-                     !(painter->renderHints() & QPainter::Antialiasing) && !entry.rect.isEmpty();
+                     entry.backgroundBrush.style() == Qt::NoBrush && !entry.rect.isEmpty() &&
+                     PicturesCanStandIn(*painter);
   if (!plain) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
-  const qreal ratio = painter->device()->devicePixelRatioF();
   const PictureKey key{entry.text,
                        entry.font,
                        entry.rect.size(),
@@ -51,12 +51,10 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                        int(entry.displayAlignment),
                        int(entry.textElideMode),
                        int(entry.features),
-                       int(entry.direction),
-                       ratio};
+                       int(entry.direction)};
   const QImage* picture = pictures_.object(key);
   if (picture == nullptr) {
-    auto* drawn = new QImage(entry.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    drawn->setDevicePixelRatio(ratio);
+    auto* drawn = new QImage(entry.rect.size(), QImage::Format_ARGB32_Premultiplied);
     drawn->fill(*background);
     {
       QPainter on(drawn);

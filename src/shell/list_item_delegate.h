@@ -31,7 +31,6 @@ class ListItemDelegate : public QStyledItemDelegate {
     int elide_mode;
     int features;
     int direction;
-    qreal device_pixel_ratio;
 
     bool operator==(const PictureKey&) const = default;
     friend size_t qHash(const PictureKey& key, size_t seed = 0) {
