@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "shell/kept_picture.h"
+
 namespace brevix {
 namespace {
 
@@ -233,22 +235,9 @@ bool GameStyle::DrawFromPicture(int element, const QStyleOption& option, QPainte
                        option.palette.cacheKey(),
                        int(option.palette.currentColorGroup()),
                        settings};
-  const QImage* picture = pictures_.object(key);
-  if (picture == nullptr) {
-    // Drawn where it stands, on a clear picture of its box: whatever the
-    // element leaves undrawn, a frame's inside say, stays clear.
-    auto* drawn = new QImage(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    drawn->fill(Qt::transparent);
-    {
-      QPainter on(drawn);
-      on.translate(-option.rect.topLeft());
-      DrawInPlace(element, option, on, widget);
-    }
-    if (!pictures_.insert(key, drawn, option.rect.width() * option.rect.height())) return false;
-    picture = pictures_.object(key);
-  }
-  painter.drawImage(option.rect.topLeft(), *picture);
-  return true;
+  // Whatever the element leaves undrawn, a frame's inside say, stays clear.
+  return DrawKeptPicture(pictures_, key, painter, option.rect, Qt::transparent,
+                         [&](QPainter& on) { DrawInPlace(element, option, on, widget); });
 }
 
 }  // namespace brevix

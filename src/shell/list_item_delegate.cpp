@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "shell/game_style.h"
+#include "shell/kept_picture.h"
 
 namespace brevix {
 namespace {
@@ -52,23 +53,12 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                        int(entry.textElideMode),
                        int(entry.features),
                        int(entry.direction)};
-  const QImage* picture = pictures_.object(key);
-  if (picture == nullptr) {
-    auto* drawn = new QImage(entry.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    drawn->fill(*background);
-    {
-      QPainter on(drawn);
-      on.translate(-entry.rect.topLeft());
-      const QStyle* style = entry.widget ? entry.widget->style() : QApplication::style();
-      style->drawControl(QStyle::CE_ItemViewItem, &entry, &on, entry.widget);
-    }
-    if (!pictures_.insert(key, drawn, entry.rect.width() * entry.rect.height())) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    picture = pictures_.object(key);
-  }
-  painter->drawImage(entry.rect.topLeft(), *picture);
+  const bool kept =
+      DrawKeptPicture(pictures_, key, *painter, entry.rect, *background, [&](QPainter& on) {
+        const QStyle* style = entry.widget ? entry.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &entry, &on, entry.widget);
+      });
+  if (!kept) QStyledItemDelegate::paint(painter, option, index);
 }
 
 }  // namespace brevix
