@@ -17,7 +17,7 @@ namespace {
 // items and scroll bar, and a progress bar's groove each cover their whole
 // box. Saying so lets a repaint of one of them skip the frame, the client
 // area and the window beneath it, which is most of what a trip repaints.
-constexpr bool kPaintsEveryPixel = true;
+void PaintsItsWholeBox(QWidget& control) { control.setAttribute(Qt::WA_OpaquePaintEvent); }
 
 QRect Pixels(const TwipsRect& rect) {
   return {brevix::Pixels(rect.left), brevix::Pixels(rect.top), brevix::Pixels(rect.width),
@@ -53,18 +53,18 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, container);
       button->setAutoDefault(false);
-      button->setAttribute(Qt::WA_OpaquePaintEvent, kPaintsEveryPixel);
+      PaintsItsWholeBox(*button);
       return button;
     }
     case ControlKind::List: {
       auto* list = new ListBox(container);
-      list->setAttribute(Qt::WA_OpaquePaintEvent, kPaintsEveryPixel);
+      PaintsItsWholeBox(*list);
       return list;
     }
     case ControlKind::ProgressBar: {
       auto* bar = new QProgressBar(container);
       bar->setTextVisible(false);
-      bar->setAttribute(Qt::WA_OpaquePaintEvent, kPaintsEveryPixel);
+      PaintsItsWholeBox(*bar);
       return bar;
     }
   }
