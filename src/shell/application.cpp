@@ -18,7 +18,6 @@ void PrepareApplication() {
   // Ties the windows to the desktop entry, for the desktop's task list.
   QGuiApplication::setDesktopFileName("org.brevix.Brevix");
   QApplication::setApplicationDisplayName(QString());
-  ChooseFontFaces();
   QApplication::setFont(DefaultFont());
 }
 

@@ -12,16 +12,6 @@ constexpr std::array kSansSerifFaces = {"MS Sans Serif", "Liberation Sans", "Ari
 constexpr std::array kComicFaces = {"Comic Sans MS", "Comic Neue", "Comic Relief"};
 constexpr double kDefaultPointSize = 8.25;
 
-struct ChosenFaces {
-  QString sans_serif = kSansSerifFaces.front();
-  QString comic = kComicFaces.front();
-};
-
-ChosenFaces& Chosen() {
-  static ChosenFaces faces;
-  return faces;
-}
-
 template <std::size_t N>
 QString FirstInstalled(const QStringList& installed, const std::array<const char*, N>& faces) {
   for (const char* face : faces) {
@@ -30,14 +20,24 @@ QString FirstInstalled(const QStringList& installed, const std::array<const char
   return faces.front();
 }
 
-}  // namespace
+struct ChosenFaces {
+  QString sans_serif;
+  QString comic;
+};
 
-void ChooseFontFaces() {
-  // Asking for the face the machine really has spares Qt a failed search,
-  // and the fallback list it then builds, for every font the game uses.
-  const QStringList installed = QFontDatabase::families();
-  Chosen() = {FirstInstalled(installed, kSansSerifFaces), FirstInstalled(installed, kComicFaces)};
+// Chosen once, on first use. Asking for the face the machine really has
+// spares Qt a failed search, and the fallback list it then builds, for every
+// font the game uses.
+const ChosenFaces& Chosen() {
+  static const ChosenFaces faces = [] {
+    const QStringList installed = QFontDatabase::families();
+    return ChosenFaces{FirstInstalled(installed, kSansSerifFaces),
+                       FirstInstalled(installed, kComicFaces)};
+  }();
+  return faces;
 }
+
+}  // namespace
 
 QFont DefaultFont() {
   QFont font(Chosen().sans_serif);

@@ -8,8 +8,7 @@ namespace brevix {
 
 // The game was designed in "MS Sans Serif" and "Comic Sans MS". Where those
 // are missing, the nearest free fonts of the same size and weight stand in.
-// Chooses, once, the faces this machine has.
-void ChooseFontFaces();
+// Call these once the QApplication exists.
 
 // The window's default font.
 QFont DefaultFont();

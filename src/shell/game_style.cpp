@@ -17,7 +17,7 @@ namespace {
 // Enough for every caption on both windows and the values they show, with
 // room to spare; the least recently drawn go first.
 constexpr int kCaptionsKept = 512;
-// Control elements are kept apart from the primitive elements by this.
+// Keeps the control elements' pictures apart from the primitive elements'.
 constexpr int kControlElements = 0x10000;
 // Pixels' worth of bevel pictures kept: a few hundred kilobytes.
 constexpr int kPicturePixelsKept = 128 * 1024;
@@ -186,58 +186,60 @@ void GameStyle::Draw(QPainter& painter, const LaidOutCaption& caption, const QRe
   if (caption.clipped) painter.restore();
 }
 
+template <typename DrawInPlace>
+bool GameStyle::DrawFromPicture(int element, const QStyleOption& option, QPainter& painter,
+                                const std::array<int, 4>& settings,
+                                DrawInPlace draw_in_place) const {
+  if (option.rect.isEmpty() || !PicturesHold(painter, option.palette)) return false;
+  const PictureKey key{element,
+                       option.rect.size(),
+                       int(option.state),
+                       int(option.direction),
+                       option.palette.cacheKey(),
+                       int(option.palette.currentColorGroup()),
+                       settings};
+  // Whatever the element leaves undrawn, a frame's inside say, stays clear.
+  return DrawKeptPicture(pictures_, key, painter, option.rect, Qt::transparent, draw_in_place);
+}
+
 void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
+  const auto draw_in_place = [&](QPainter& on) {
+    QProxyStyle::drawPrimitive(element, option, &on, widget);
+  };
   // A button's bevel; a checked one is filled with a pattern, drawn in place.
   if (element == PE_PanelButtonCommand && !(option->state & State_On)) {
     if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-      if (DrawFromPicture(element, *option, *painter, widget, {int(button->features)})) return;
+      if (DrawFromPicture(element, *option, *painter, {int(button->features)}, draw_in_place)) {
+        return;
+      }
     }
   }
   // A list's sunken frame.
   if (element == PE_Frame) {
     if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-      if (DrawFromPicture(element, *option, *painter, widget,
-                          {frame->lineWidth, frame->midLineWidth, int(frame->features),
-                           int(frame->frameShape)})) {
+      if (DrawFromPicture(
+              element, *option, *painter,
+              {frame->lineWidth, frame->midLineWidth, int(frame->features), int(frame->frameShape)},
+              draw_in_place)) {
         return;
       }
     }
   }
-  QProxyStyle::drawPrimitive(element, option, painter, widget);
+  draw_in_place(*painter);
 }
 
 void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
+  const auto draw_in_place = [&](QPainter& on) {
+    QProxyStyle::drawControl(element, option, &on, widget);
+  };
   // The progress bar's sunken groove; the blocks are drawn over it in place.
   if (element == CE_ProgressBarGroove &&
-      DrawFromPicture(kControlElements + element, *option, *painter, widget, {})) {
+      DrawFromPicture(kControlElements + element, *option, *painter, {}, draw_in_place)) {
     return;
   }
-  QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-void GameStyle::DrawInPlace(int element, const QStyleOption& option, QPainter& painter,
-                            const QWidget* widget) const {
-  if (element >= kControlElements) {
-    QProxyStyle::drawControl(ControlElement(element - kControlElements), &option, &painter, widget);
-  } else {
-    QProxyStyle::drawPrimitive(PrimitiveElement(element), &option, &painter, widget);
-  }
-}
-
-bool GameStyle::DrawFromPicture(int element, const QStyleOption& option, QPainter& painter,
-                                const QWidget* widget, const std::array<int, 4>& settings) const {
-  if (option.rect.isEmpty() || !PicturesHold(painter, option.palette)) return false;
-  const PictureKey key{element,
-                       option.rect.size(),
-                       int(option.state) | (option.direction == Qt::RightToLeft ? 1 << 30 : 0),
-                       option.palette.cacheKey(),
-                       int(option.palette.currentColorGroup()),
-                       settings};
-  // Whatever the element leaves undrawn, a frame's inside say, stays clear.
-  return DrawKeptPicture(pictures_, key, painter, option.rect, Qt::transparent,
-                         [&](QPainter& on) { DrawInPlace(element, option, on, widget); });
+  draw_in_place(*painter);
 }
 
 }  // namespace brevix

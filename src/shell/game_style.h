@@ -57,6 +57,7 @@ class GameStyle : public QProxyStyle {
     int element;
     QSize size;
     int state;
+    int direction;
     qint64 palette;
     int colour_group;
     std::array<int, 4> settings;
@@ -68,13 +69,11 @@ class GameStyle : public QProxyStyle {
     }
   };
   // Draws one of those elements from its kept picture, drawing the picture
-  // the first time. Returns false, having drawn nothing, where a picture
-  // could not stand in for drawing in place.
+  // with `draw_in_place(QPainter&)` the first time. Returns false, having
+  // drawn nothing, where a picture could not stand in for drawing in place.
+  template <typename DrawInPlace>
   bool DrawFromPicture(int element, const QStyleOption& option, QPainter& painter,
-                       const QWidget* widget, const std::array<int, 4>& settings) const;
-  // The Windows style's own drawing of a primitive or control element.
-  void DrawInPlace(int element, const QStyleOption& option, QPainter& painter,
-                   const QWidget* widget) const;
+                       const std::array<int, 4>& settings, DrawInPlace draw_in_place) const;
   mutable QCache<PictureKey, QImage> pictures_;
 };
 
