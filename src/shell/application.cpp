@@ -4,7 +4,6 @@
 
 #include "core/runtime_services.h"
 #include "shell/fonts.h"
-#include "shell/game_style.h"
 #include "shell/qt_text.h"
 
 namespace brevix {
@@ -13,7 +12,7 @@ void PrepareApplication() {
   // The classic look the game was designed in: frames with their caption set
   // into the top edge, flat bevelled buttons, a plain progress bar. It also
   // paints at a fraction of the cost of the gradients of Qt's own default.
-  QApplication::setStyle(new GameStyle);
+  QApplication::setStyle(QStringLiteral("Windows"));
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   // Ties the windows to the desktop entry, for the desktop's task list.
   QGuiApplication::setDesktopFileName("org.brevix.Brevix");

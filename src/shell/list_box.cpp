@@ -1,14 +1,11 @@
 #include "shell/list_box.h"
 
-#include "shell/list_item_delegate.h"
-
 namespace brevix {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(false);  // the board decides the order
   setUniformItemSizes(true);
-  setItemDelegate(new ListItemDelegate(this));
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ListBox::SelectionChanged);
 }
