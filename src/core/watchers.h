@@ -6,7 +6,7 @@
 
 #include "core/game_board.h"
 #include "core/runtime_services.h"
-#include "highscores/high_scores.h"
+#include "core/high_scores.h"
 
 namespace brevix {
 

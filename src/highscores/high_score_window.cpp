@@ -7,8 +7,8 @@
 
 #include "highscores/high_score_icon.h"
 #include "highscores/made_up_rows.h"
-#include "shell/control_factory.h"
-#include "shell/qt_text.h"
+#include "controls/control_factory.h"
+#include "controls/qt_text.h"
 
 namespace brevix {
 namespace {

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "core/runtime_services.h"
-#include "highscores/high_scores.h"
+#include "core/high_scores.h"
 
 namespace brevix {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "core/runtime_services.h"
-#include "shell/fonts.h"
-#include "shell/qt_text.h"
+#include "controls/fonts.h"
+#include "controls/qt_text.h"
 
 namespace brevix {
 

@@ -9,13 +9,13 @@
 #include <QTimer>
 
 #include "core/decimal_text.h"
-#include "shell/board_label.h"
-#include "shell/control_factory.h"
+#include "controls/board_label.h"
+#include "controls/control_factory.h"
 #include "shell/icons.h"
-#include "shell/list_box.h"
+#include "controls/list_box.h"
 #include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
-#include "shell/qt_text.h"
+#include "controls/qt_text.h"
 #include "shell/wiring.h"
 
 namespace brevix {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/control_layout.h"
+#include "controls/control_layout.h"
 
 namespace brevix {
 

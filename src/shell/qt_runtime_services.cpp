@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/qt_text.h"
+#include "controls/qt_text.h"
 
 #ifdef BREVIX_SANITIZED
 #include <sanitizer/lsan_interface.h>

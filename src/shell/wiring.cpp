@@ -8,10 +8,10 @@
 #include "core/start_up.h"
 #include "core/watchers.h"
 #include "fight/street_fight.h"
-#include "shell/board_label.h"
-#include "shell/list_box.h"
+#include "controls/board_label.h"
+#include "controls/list_box.h"
 #include "shell/main_window.h"
-#include "shell/qt_text.h"
+#include "controls/qt_text.h"
 #include "travel/trip.h"
 
 namespace brevix {

@@ -6,7 +6,7 @@
 
 #include "core/game_board.h"
 #include "core/watchers.h"
-#include "highscores/high_scores.h"
+#include "core/high_scores.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 

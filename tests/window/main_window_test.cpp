@@ -22,7 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/board_label.h"
+#include "controls/board_label.h"
 #include "window/window_test_support.h"
 
 namespace brevix {

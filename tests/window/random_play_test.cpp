@@ -27,7 +27,7 @@
 
 #include "core/random_source.h"
 #include "highscores/high_score_window.h"
-#include "shell/board_label.h"
+#include "controls/board_label.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
 #include "window/window_test_support.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <span>
 
-#include "shell/control_layout.h"
+#include "controls/control_layout.h"
 
 namespace brevix {
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "shell/main_window_layout.h"
+#include "controls/control_layout.h"
 
 namespace brevix {
 

@@ -1,4 +1,4 @@
-#include "shell/list_box.h"
+#include "controls/list_box.h"
 
 namespace brevix {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/twips.h"
+#include "controls/twips.h"
 
 namespace brevix {
 

@@ -1,14 +1,14 @@
-#include "shell/control_factory.h"
+#include "controls/control_factory.h"
 
 #include <QGroupBox>
 #include <QHash>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "shell/board_label.h"
-#include "shell/fonts.h"
-#include "shell/list_box.h"
-#include "shell/qt_text.h"
+#include "controls/board_label.h"
+#include "controls/fonts.h"
+#include "controls/list_box.h"
+#include "controls/qt_text.h"
 
 namespace brevix {
 namespace {

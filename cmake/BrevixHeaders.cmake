@@ -1,0 +1,13 @@
+# Headers are named from src/ ("core/game_board.h"), yet a folder's headers
+# are reachable only by what links a library of that folder. Each folder gets
+# an include root of its own, holding nothing but a link to the folder, and a
+# target that includes a header of a library it does not link fails to build.
+function(brevix_headers target)
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(root "${PROJECT_BINARY_DIR}/include/${folder}")
+  if(NOT EXISTS "${root}/${folder}")
+    file(MAKE_DIRECTORY "${root}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC "${root}")
+endfunction()
