@@ -12,10 +12,6 @@ namespace brevix {
 // Containers must come before what they hold.
 void BuildControls(QWidget& client, std::span<const ControlLayout> layouts);
 
-}  // namespace brevix
-
-namespace brevix {
-
 // A fixed single border: a title and the close control, no minimise or
 // maximise box, no resizing.
 inline constexpr Qt::WindowFlags kFixedSingleBorder =

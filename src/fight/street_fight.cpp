@@ -6,7 +6,7 @@ namespace brevix {
 
 using enum Commodity;
 
-const std::array<PunchOutcome, 20> PunchOutcomes = {{
+constexpr std::array<PunchOutcome, 20> PunchOutcomes = {{
     {"You punched him and got weed!", {GainUnit(Weed)}},
     {"You punched him and got acid!", {GainUnit(Acid)}},
     {"You punched him and got coke!", {GainUnit(Cocaine)}},

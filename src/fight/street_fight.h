@@ -37,8 +37,11 @@ constexpr PunchEffect LoseAllWeapons() { return {PunchEffect::Kind::ClearWeapons
 struct PunchOutcome {
   static constexpr std::size_t kMostEffects = 5;
 
+  // The table is built at compile time, where a row with more effects than
+  // a row holds stops the build at this throw.
   constexpr PunchOutcome(std::string_view text, std::initializer_list<PunchEffect> list)
       : message(text) {
+    if (list.size() > kMostEffects) throw "a punch outcome holds at most kMostEffects effects";
     for (const PunchEffect& effect : list) effects[effect_count++] = effect;
   }
 
@@ -47,7 +50,7 @@ struct PunchOutcome {
   std::size_t effect_count = 0;
 };
 
-// Rows 1 to 20, at indices 0 to 19.
+// Rows 1 to 20, at indices 0 to 19; built at compile time.
 extern const std::array<PunchOutcome, 20> PunchOutcomes;
 
 // Punches the person met at this stop: once, for one of the twenty outcomes.

@@ -7,6 +7,7 @@
 
 #include "highscores/high_score_icon.h"
 #include "highscores/made_up_rows.h"
+#include "controls/child.h"
 #include "controls/control_factory.h"
 #include "controls/qt_text.h"
 
@@ -49,15 +50,15 @@ HighScoreWindow::HighScoreWindow() {
   setWindowFlags(kFixedSingleBorder);
   BuildControls(*this, kControls);
   // "ok" is the one control that takes the focus.
-  findChild<QPushButton*>("Command1")->setDefault(true);
+  Child<QPushButton>(*this, "Command1").setDefault(true);
   setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
   setGeometry(
       QRect(QPoint(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips)), size()));
 }
 
 void HighScoreWindow::WriteRow(int row, const QString& name, const QString& score) {
-  findChild<QLabel*>(QStringLiteral("Name%1").arg(row))->setText(name);
-  findChild<QLabel*>(QStringLiteral("score%1").arg(row))->setText(score);
+  Child<QLabel>(*this, QStringLiteral("Name%1").arg(row)).setText(name);
+  Child<QLabel>(*this, QStringLiteral("score%1").arg(row)).setText(score);
 }
 
 void HighScoreWindow::closeEvent(QCloseEvent* event) {
@@ -75,7 +76,7 @@ void HighScoreBoard::ShowHighScores(std::string_view name, std::string_view scor
 
 void HighScoreBoard::Load() {
   form_ = new HighScoreWindow;
-  QObject::connect(form_->findChild<QPushButton*>("Command1"), &QPushButton::clicked, form_,
+  QObject::connect(&Child<QPushButton>(*form_, "Command1"), &QPushButton::clicked, form_,
                    [this] { CloseHighScores(); });
   QObject::connect(form_, &HighScoreWindow::CloseRequested, form_, [this] { CloseHighScores(); });
   FillMadeUpRows();

@@ -10,6 +10,7 @@
 
 #include "core/decimal_text.h"
 #include "controls/board_label.h"
+#include "controls/child.h"
 #include "controls/control_factory.h"
 #include "shell/icons.h"
 #include "controls/list_box.h"
@@ -32,7 +33,7 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   BuildTimers();
   SetTabOrder();
   for (const auto& [name, description] : kAccessibleDescriptions) {
-    findChild<QWidget*>(ToQString(name))->setAccessibleDescription(ToQString(description));
+    Child<QWidget>(*this, ToQString(name)).setAccessibleDescription(ToQString(description));
   }
   ShowWholeBoard();
   ConnectEventWiring(*this, game_);
@@ -70,19 +71,19 @@ void MainWindow::BuildClientArea() {
   BuildControls(*client, MainWindowControls());
 
   for (int good = 0; good < kCommodityCount; ++good) {
-    price_fields_[good] = findChild<BoardLabel*>(ToQString(kGoodsFrames[good].price_field));
-    holding_fields_[good] = findChild<BoardLabel*>(ToQString(kGoodsFrames[good].holding_field));
+    price_fields_[good] = &Child<BoardLabel>(*client, ToQString(kGoodsFrames[good].price_field));
+    holding_fields_[good] = &Child<BoardLabel>(*client, ToQString(kGoodsFrames[good].holding_field));
   }
   for (int button = 0; button < kGameButtonCount; ++button) {
-    buttons_[button] = findChild<QPushButton*>(QStringLiteral("Command%1").arg(button + 1));
+    buttons_[button] = &Child<QPushButton>(*client, QStringLiteral("Command%1").arg(button + 1));
   }
-  cash_field_ = findChild<BoardLabel*>("Label18");
-  day_field_ = findChild<BoardLabel*>("Label22");
-  message_line_ = findChild<BoardLabel*>("Label19");
-  stage_line_ = findChild<BoardLabel*>("Label20");
-  trip_progress_ = findChild<QProgressBar*>("ProgressBar1");
-  weapon_list_ = findChild<ListBox*>("List1");
-  location_list_ = findChild<ListBox*>("List2");
+  cash_field_ = &Child<BoardLabel>(*client, "Label18");
+  day_field_ = &Child<BoardLabel>(*client, "Label22");
+  message_line_ = &Child<BoardLabel>(*client, "Label19");
+  stage_line_ = &Child<BoardLabel>(*client, "Label20");
+  trip_progress_ = &Child<QProgressBar>(*client, "ProgressBar1");
+  weapon_list_ = &Child<ListBox>(*client, "List1");
+  location_list_ = &Child<ListBox>(*client, "List2");
   weapon_list_->setAccessibleName("Weapons");
   location_list_->setAccessibleName("Location");
 
@@ -132,23 +133,31 @@ void MainWindow::BuildStatusBar() {
     panel->setGeometry(left, 0, Pixels(width_twips), bar->height());
     left += panel->width();
   }
-  rank_panel_ = bar->findChild<QLabel*>("RankPanel");
-  name_panel_ = bar->findChild<QLabel*>("NamePanel");
+  rank_panel_ = &Child<QLabel>(*bar, "RankPanel");
+  name_panel_ = &Child<QLabel>(*bar, "NamePanel");
 }
 
 void MainWindow::BuildTimers() {
   for (int slot = 0; slot < kGameTimerCount; ++slot) {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer%1").arg(slot + 1));
-    services_.BindTimer(GameTimer(slot), timer);
+    timers_[slot] = new QTimer(this);
+    timers_[slot]->setObjectName(QStringLiteral("Timer%1").arg(slot + 1));
     services_.SwitchTimer(GameTimer(slot), true);
   }
 }
 
+bool MainWindow::BindTimer(const QString& name, std::function<void()> on_tick) {
+  for (int slot = 0; slot < kGameTimerCount; ++slot) {
+    if (timers_[slot]->objectName() != name) continue;
+    services_.BindTimer(GameTimer(slot), timers_[slot], std::move(on_tick));
+    return true;
+  }
+  return false;
+}
+
 void MainWindow::SetTabOrder() {
   for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i) {
-    setTabOrder(findChild<QWidget*>(ToQString(kTabOrder[i])),
-                findChild<QWidget*>(ToQString(kTabOrder[i + 1])));
+    setTabOrder(&Child<QWidget>(*this, ToQString(kTabOrder[i])),
+                &Child<QWidget>(*this, ToQString(kTabOrder[i + 1])));
   }
 }
 

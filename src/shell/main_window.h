@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 #include "core/game_board.h"
 #include "highscores/high_score_window.h"
@@ -30,7 +31,11 @@ class MainWindow : public QMainWindow, private BoardView {
   ~MainWindow() override;
 
   GameBoard& Board() { return board_; }
-  HighScoreBoard& HighScores() { return high_scores_; }
+  HighScoreBoard& ScoreBoard() { return high_scores_; }
+
+  // Hands the timer of that designer name to the runtime services, which
+  // run `on_tick` at each of its ticks. Returns false if there is none.
+  bool BindTimer(const QString& name, std::function<void()> on_tick);
 
   // Raises Load, which runs StartUp before the window is first shown, then
   // shows the window and lets the timers tick.
@@ -69,6 +74,7 @@ class MainWindow : public QMainWindow, private BoardView {
   std::array<QPushButton*, kGameButtonCount> buttons_{};
   QLabel* rank_panel_ = nullptr;
   QLabel* name_panel_ = nullptr;
+  std::array<QTimer*, kGameTimerCount> timers_{};
 };
 
 }  // namespace brevix

@@ -111,10 +111,6 @@ inline constexpr std::array<std::string_view, 12> kTabOrder = {
     "Command7", "Command8", "List1",    "List2",    "Command9", "Command10",
 };
 
-}  // namespace brevix
-
-namespace brevix {
-
 // What each control that shows a board field, and each button, is, for a
 // screen reader. The live value is the control's own text.
 struct AccessibleDescription {

@@ -20,7 +20,6 @@
 #include <QWidget>
 
 namespace brevix {
-namespace {}  // namespace
 
 int QtRuntimeServices::ShowMessage(std::string_view prompt, MessageStyle style,
                                    std::string_view title) {
@@ -96,11 +95,11 @@ void QtRuntimeServices::SwitchTimer(GameTimer timer, bool on) {
   Apply(timer);
 }
 
-void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer) {
+void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer,
+                                  std::function<void()> on_tick) {
   timers_[Slot(timer)] = qt_timer;
+  on_tick_[Slot(timer)] = std::move(on_tick);
   qt_timer->setInterval(kTimerIntervalMs);
-  // Connected before the game's own handler, so it sees the board as the
-  // handler is about to.
   QObject::connect(qt_timer, &QTimer::timeout, qt_timer, [this, timer] { Ticked(timer); });
   Apply(timer);
 }
@@ -108,12 +107,14 @@ void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer) {
 void QtRuntimeServices::Ticked(GameTimer timer) {
   std::uint64_t& last = revision_at_tick_[Slot(timer)];
   // Same board as at the last tick, whose handler changed nothing: this tick
-  // will find nothing either, and so would every one after it.
+  // will find nothing either, and so would every one after it. The handler
+  // still runs this once; the timer rests from the next tick on.
   if (last == board_revision_) {
     resting_[Slot(timer)] = true;
     Apply(timer);
   }
   last = board_revision_;
+  on_tick_[Slot(timer)]();
 }
 
 void QtRuntimeServices::BoardChanged(std::uint64_t revision) {

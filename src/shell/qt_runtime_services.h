@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/random_source.h"
 #include "core/runtime_services.h"
@@ -32,9 +33,10 @@ class QtRuntimeServices : public RuntimeServices {
 
   [[noreturn]] void EndProgram() override;
 
-  // The main window hands over its timers. They stay still, whatever their
-  // flags, until StartTicking: no tick may come before StartUp has returned.
-  void BindTimer(GameTimer timer, QTimer* qt_timer);
+  // The main window hands over its timers, each with the game's handler to
+  // run at its ticks. They stay still, whatever their flags, until
+  // StartTicking: no tick may come before StartUp has returned.
+  void BindTimer(GameTimer timer, QTimer* qt_timer, std::function<void()> on_tick);
   void StartTicking();
 
   // The main window reports each new revision of the board here. A watcher
@@ -54,6 +56,7 @@ class QtRuntimeServices : public RuntimeServices {
 
   RandomSource random_;
   std::array<QTimer*, kGameTimerCount> timers_{};
+  std::array<std::function<void()>, kGameTimerCount> on_tick_;
   std::array<bool, kGameTimerCount> on_{};
   std::array<bool, kGameTimerCount> resting_{};
   std::array<std::uint64_t, kGameTimerCount> revision_at_tick_ = {kNoTickYet, kNoTickYet,

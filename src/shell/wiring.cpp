@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/market.h"
 #include "core/start_up.h"
@@ -68,10 +67,7 @@ bool Connect(MainWindow& window, const EventWire& wire, Game& game) {
       }
       return false;
     case ControlEvent::Timer:
-      if (auto* timer = window.findChild<QTimer*>(name)) {
-        return QObject::connect(timer, &QTimer::timeout, &window, run);
-      }
-      return false;
+      return window.BindTimer(name, run);
   }
   return false;
 }

@@ -76,7 +76,7 @@ TEST_P(Endings, EndTheProgramAtOnceWithStatusZero) {
           steps.push_back([&](QWidget*) { End(window, row.ending); });
         } else {
           QTimer::singleShot(300, [&] {
-            HighScoreWindow* form = window.HighScores().Window();
+            HighScoreWindow* form = window.ScoreBoard().Window();
             if (form == nullptr || !form->isVisible()) std::abort();  // not where we meant to be
             End(window, row.ending);
           });

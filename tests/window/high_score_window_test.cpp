@@ -46,8 +46,8 @@ TEST_P(HighScoreWindowControls, StandAtTheirPlacesWithTheRowsWritten) {
   const FormRow& row = GetParam();
   GameWindow game;
   ScriptMadeUpRows(game);
-  game.window.HighScores().ShowHighScores("Ringo", "9500");
-  HighScoreWindow* form = game.window.HighScores().Window();
+  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
   ASSERT_NE(form, nullptr);
 
   auto* control = form->findChild<QWidget*>(row.name);
@@ -85,8 +85,8 @@ TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
   GameWindow game;
   game.StartAs("Guest");
   ScriptMadeUpRows(game);
-  game.window.HighScores().ShowHighScores("Ringo", "9500");
-  HighScoreWindow* form = game.window.HighScores().Window();
+  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
   ASSERT_NE(form, nullptr);
 
   EXPECT_TRUE(form->isVisible());
@@ -113,7 +113,7 @@ TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
 TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   GameWindow game;
   ScriptMadeUpRows(game);
-  HighScoreBoard& board = game.window.HighScores();
+  HighScoreBoard& board = game.window.ScoreBoard();
   board.ShowHighScores("Ringo", "9500");
   board.ShowHighScores("   ", "12000");  // blanks only, shown as typed
   HighScoreWindow* form = board.Window();
@@ -140,9 +140,9 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
 TEST(HighScoreWindow, TheCloseControlUnloadsItLikeOk) {
   GameWindow game;
   ScriptMadeUpRows(game);
-  game.window.HighScores().ShowHighScores("Ringo", "9500");
-  game.window.HighScores().Window()->close();
-  EXPECT_EQ(game.window.HighScores().Window(), nullptr);
+  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
+  game.window.ScoreBoard().Window()->close();
+  EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
 }
 
 // A whole game through the real windows: the "x" code above 9000, the win at
@@ -158,8 +158,8 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
   auto* rank = game.Control<QLabel>("RankPanel");
   EXPECT_EQ(rank->text(), "Cheating Dealer!");
 
-  ASSERT_TRUE(WaitFor([&] { return game.window.HighScores().Window() != nullptr; }));
-  HighScoreWindow* form = game.window.HighScores().Window();
+  ASSERT_TRUE(WaitFor([&] { return game.window.ScoreBoard().Window() != nullptr; }));
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
   EXPECT_EQ(rank->text(), "Gangstar Dealer!");
   const auto& dialogs = game.services.script.Dialogs();
   ASSERT_EQ(dialogs.size(), 3u);
@@ -184,7 +184,7 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
 
   form->findChild<QPushButton*>("Command1")->click();
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(game.window.HighScores().Window(), nullptr);
+  EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
   EXPECT_EQ(game.services.script.Dialogs().size(), 3u);  // the win was offered once
 }
 
@@ -221,7 +221,7 @@ namespace {
 TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
   GameWindow game;
   ScriptMadeUpRows(game);
-  game.window.HighScores().ShowHighScores("Goldie Lox", "32767");
+  game.window.ScoreBoard().ShowHighScores("Goldie Lox", "32767");
   const auto fits = [](QWidget* box, const QString& text, int margin) {
     const QFontMetrics metrics(box->font());
     return metrics.horizontalAdvance(text) + margin <= box->width() &&
@@ -250,7 +250,7 @@ TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
   for (QGroupBox* frame : game.window.findChildren<QGroupBox*>()) {
     EXPECT_TRUE(fits(frame, frame->title(), 12)) << frame->objectName();
   }
-  HighScoreWindow* form = game.window.HighScores().Window();
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
   for (QLabel* label : form->findChildren<QLabel*>()) {
     EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
   }

@@ -139,7 +139,7 @@ class RandomPlay {
       const std::string what = Act();
       Settle();
       last_ = what;
-      if (window_.HighScores().Window() != nullptr) ++actions_with_high_scores_;
+      if (window_.ScoreBoard().Window() != nullptr) ++actions_with_high_scores_;
       if (weapons_->count() == 5 && weapons_->item(0)->text() == "Bazooka") ++actions_after_arsenal_;
       Check(trips_started_ == trips_arrived_, "a trip did not arrive");
       Check(Board().DayCount() == day_before + (trips_arrived_ - arrivals_before),
@@ -223,7 +223,7 @@ class RandomPlay {
     moves.emplace_back("File > New Game...", [this] { FromFileMenu("newe"); });
     moves.emplace_back("File > Save Game...", [this] { FromFileMenu("lol"); });
     moves.emplace_back("File > Load Game...", [this] { FromFileMenu("ijd"); });
-    if (HighScoreWindow* form = window_.HighScores().Window()) {
+    if (HighScoreWindow* form = window_.ScoreBoard().Window()) {
       moves.emplace_back("high scores: ok",
                          [form] { form->findChild<QPushButton*>("Command1")->click(); });
       moves.emplace_back("high scores: close control", [form] { form->close(); });

@@ -151,8 +151,7 @@ TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
   QtRuntimeServices services;
   QTimer timer;
   int ticks = 0;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-  services.BindTimer(GameTimer::Timer2, &timer);
+  services.BindTimer(GameTimer::Timer2, &timer, [&] { ++ticks; });
   services.SwitchTimer(GameTimer::Timer2, true);
   QTest::qWait(20);
   EXPECT_EQ(ticks, 0);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+namespace brevix {
+
+// The control of type `Control` named `name` among the children of
+// `parent`. The windows are built from fixed tables, so a control that is
+// not there is a fault in the program: it stops here and says which.
+template <typename Control>
+Control& Child(const QObject& parent, const QString& name) {
+  auto* child = parent.findChild<Control*>(name);
+  if (child == nullptr) {
+    qFatal("%s has no %s named %s", qPrintable(parent.objectName()),
+           Control::staticMetaObject.className(), qPrintable(name));
+  }
+  return *child;
+}
+
+}  // namespace brevix
