@@ -10,12 +10,17 @@ namespace {
 
 using testing::ScriptedServices;
 
+using Scores = std::array<std::string, 5>;
+
 // Five names, each after its own reseed, then one v without a reseed; the
-// ends of the random range give v of 1 and 9.
+// ends of the random range give v of 1 and 9, which every row shares.
 TEST(MakeUpRows, DrawsFiveNamesThenOneSharedV) {
-  const std::pair<double, int> extremes[] = {{0.0, 1}, {std::nextafter(1.0, 0.0), 9}};
-  for (const auto& [random, v] : extremes) {
-    SCOPED_TRACE(v);
+  const std::pair<double, Scores> extremes[] = {
+      {0.0, {"8991", "6933", "3442", "4810", "1785"}},
+      {std::nextafter(1.0, 0.0), {"8999", "6941", "3450", "4818", "1793"}},
+  };
+  for (const auto& [random, scores] : extremes) {
+    SCOPED_TRACE(scores[0]);
     ScriptedServices services;
     services.QueueRandom({14.5 / 70, 15.5 / 70, 14.5 / 70, 69.5 / 70, 0.0, random});
 
@@ -23,9 +28,6 @@ TEST(MakeUpRows, DrawsFiveNamesThenOneSharedV) {
 
     EXPECT_EQ(rows.names, (std::array<std::string, 5>{"Some guy", "The Police", "Some guy",
                                                       "Goldie Lox", "Bob"}));
-    const std::array<std::string, 5> scores = {
-        std::to_string(8990 + v), std::to_string(6932 + v), std::to_string(3441 + v),
-        std::to_string(4809 + v), std::to_string(1784 + v)};
     EXPECT_EQ(rows.scores, scores);
     EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(services.RandomsDrawn(), 6u);

@@ -1,8 +1,10 @@
-// Start-up, new games and the two name codes.
+// Start-up, new games, the two name codes and names typed to break the game.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_board.h"
@@ -17,14 +19,11 @@ namespace {
 using testing::BoardLog;
 using testing::ScriptedServices;
 
-constexpr const char* kCheater = "Cheater!";
-constexpr const char* kCheatingRank = "Cheating Dealer!";
-constexpr const char* kBeginner = "Beginner Dealer";
-
+// One row per name: what the player typed, then what the board shows.
 struct NameCase {
   const char* label;
   std::string typed;
-  double cash;
+  double cash;  // 55: no cash written
   std::string name_panel;
   std::string rank_panel;
   std::vector<std::string> weapons;
@@ -33,12 +32,39 @@ struct NameCase {
 
 void PrintTo(const NameCase& row, std::ostream* out) { *out << row.label; }
 
-class NameCodes : public ::testing::TestWithParam<NameCase> {};
+constexpr const char* kCheater = "Cheater!";
+constexpr const char* kCheatingRank = "Cheating Dealer!";
+constexpr const char* kBeginner = "Beginner Dealer";
+constexpr double kUntouchedCash = 55;
+
+// A name that is no code: shown exactly as typed, and nothing else happens.
+NameCase Ordinary(const char* label, std::string typed) {
+  return {label, typed, kUntouchedCash, typed, kBeginner, {}, false};
+}
+
+// The cash code: the panels turn to the cheater's, and the cash is written
+// only when the number reads.
+NameCase CashCode(const char* label, std::string typed, std::optional<double> cash) {
+  return {label, std::move(typed), cash.value_or(kUntouchedCash), kCheater, kCheatingRank, {},
+          cash.has_value()};
+}
+
+NameCase WeaponCode(const char* label, std::string typed, std::string weapon) {
+  return {label, std::move(typed), kUntouchedCash, kCheater, kCheatingRank, {std::move(weapon)},
+          false};
+}
+
+constexpr std::nullopt_t kNoCash = std::nullopt;
+const std::string kHugeName(100000, 'a');
+
+class NameHandling : public ::testing::TestWithParam<NameCase> {};
 
 // Guards the whole name handling: which names are codes, the cash code's
 // reading of its number (blanks, sign, fraction, rounding half to even, the
-// 16-bit range) and the weapon code. A failed conversion writes no cash.
-TEST_P(NameCodes, ApplyPlayerNameSetsPanelsCashAndWeaponsAsTheNameSays) {
+// 16-bit range, and every notation it refuses), the weapon code, and names
+// typed to break the game (markup, huge names, control characters, text
+// outside ASCII), each shown as typed. A failed conversion writes no cash.
+TEST_P(NameHandling, ApplyPlayerNameSetsPanelsCashAndWeaponsAsTheNameSays) {
   const NameCase& row = GetParam();
   BoardLog log;
   GameBoard board(&log);
@@ -56,53 +82,107 @@ TEST_P(NameCodes, ApplyPlayerNameSetsPanelsCashAndWeaponsAsTheNameSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, NameCodes,
+    Table, NameHandling,
     ::testing::Values(
-        NameCase{"AcceptedDefault", "Guest", 55, "Guest", kBeginner, {}, false},
-        NameCase{"Cancelled", "", 55, "", kBeginner, {}, false},
-        NameCase{"BlanksOnly", "   ", 55, "   ", kBeginner, {}, false},
-        NameCase{"CapitalX", "X500", 55, "X500", kBeginner, {}, false},
-        NameCase{"CapitalG", "GUzi", 55, "GUzi", kBeginner, {}, false},
-        NameCase{"BlankBeforeX", " x500", 55, " x500", kBeginner, {}, false},
-        NameCase{"BlankBeforeG", " gUzi", 55, " gUzi", kBeginner, {}, false},
-        NameCase{"XAlone", "x", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XNegative", "x-5", -5, kCheater, kCheatingRank, {}, true},
-        NameCase{"XPlusSign", "x+12", 12, kCheater, kCheatingRank, {}, true},
-        NameCase{"XBlanksAround", "x  12\t ", 12, kCheater, kCheatingRank, {}, true},
-        NameCase{"XLeadingZeros", "x007", 7, kCheater, kCheatingRank, {}, true},
-        NameCase{"XManyLeadingZeros", "x0000000000000032767", 32767, kCheater, kCheatingRank, {}, true},
-        NameCase{"XHalfToEvenDown", "x2.5", 2, kCheater, kCheatingRank, {}, true},
-        NameCase{"XHalfToEvenUp", "x3.5", 4, kCheater, kCheatingRank, {}, true},
-        NameCase{"XNegativeHalfToEven", "x-2.5", -2, kCheater, kCheatingRank, {}, true},
-        NameCase{"XNegativeHalfUp", "x-3.5", -4, kCheater, kCheatingRank, {}, true},
-        NameCase{"XJustAboveHalf", "x2.50000000000000000000001", 3, kCheater, kCheatingRank, {}, true},
-        NameCase{"XBelowHalf", "x2.4999999", 2, kCheater, kCheatingRank, {}, true},
-        NameCase{"XFractionOnly", "x.6", 1, kCheater, kCheatingRank, {}, true},
-        NameCase{"XTrailingPoint", "x12.", 12, kCheater, kCheatingRank, {}, true},
-        NameCase{"XNegativeZero", "x-0.4", 0, kCheater, kCheatingRank, {}, true},
-        NameCase{"XUpperLimit", "x32767", 32767, kCheater, kCheatingRank, {}, true},
-        NameCase{"XLowerLimit", "x-32768", -32768, kCheater, kCheatingRank, {}, true},
-        NameCase{"XLowerLimitByRounding", "x-32768.5", -32768, kCheater, kCheatingRank, {}, true},
-        NameCase{"XAboveRange", "x32768", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XAboveRangeByRounding", "x32767.5", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XBelowRange", "x-32769", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XHuge", "x99999999999999999999999", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"X420", "x420", 420, kCheater, kCheatingRank, {}, true},
-        NameCase{"XThenWeaponCode", "xg5", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XPointAlone", "x.", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XSignAlone", "x-", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XTwoSigns", "x--5", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XSignThenBlank", "x- 5", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XBlankInside", "x1 2", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XTrailingText", "x12abc", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XExponent", "x1e3", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XHexadecimal", "x0x1F", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XGrouping", "x1,000", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XCommaFraction", "x2,5", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"XCurrency", "x$5", 55, kCheater, kCheatingRank, {}, false},
-        NameCase{"GAlone", "g", 55, kCheater, kCheatingRank, {""}, false},
-        NameCase{"GWithText", "gUzi", 55, kCheater, kCheatingRank, {"Uzi"}, false},
-        NameCase{"GWithNumber", "g x5", 55, kCheater, kCheatingRank, {" x5"}, false}),
+        // Ordinary names, and the near misses of the two codes.
+        Ordinary("AcceptedDefault", "Guest"),
+        Ordinary("Cancelled", ""),
+        Ordinary("BlanksOnly", "   "),
+        Ordinary("CapitalX", "X500"),
+        Ordinary("CapitalG", "GUzi"),
+        Ordinary("BlankBeforeX", " x500"),
+        Ordinary("BlankBeforeG", " gUzi"),
+        // The cash code's numbers.
+        CashCode("XAlone", "x", kNoCash),
+        CashCode("XNegative", "x-5", -5),
+        CashCode("XPlusSign", "x+12", 12),
+        CashCode("XBlanksAround", "x  12\t ", 12),
+        CashCode("XLeadingZeros", "x007", 7),
+        CashCode("XManyLeadingZeros", "x0000000000000032767", 32767),
+        CashCode("XHalfToEvenDown", "x2.5", 2),
+        CashCode("XHalfToEvenUp", "x3.5", 4),
+        CashCode("XNegativeHalfToEven", "x-2.5", -2),
+        CashCode("XNegativeHalfUp", "x-3.5", -4),
+        CashCode("XJustAboveHalf", "x2.50000000000000000000001", 3),
+        CashCode("XBelowHalf", "x2.4999999", 2),
+        CashCode("XFractionOnly", "x.6", 1),
+        CashCode("XTrailingPoint", "x12.", 12),
+        CashCode("XNegativeZero", "x-0.4", 0),
+        CashCode("NegativeZero", "x-0", 0),
+        CashCode("PlusHalf", "x+0.5", 0),
+        CashCode("OneAndAHalf", "x1.5", 2),
+        CashCode("X420", "x420", 420),
+        CashCode("XThenWeaponCode", "xg5", kNoCash),
+        CashCode("XPointAlone", "x.", kNoCash),
+        CashCode("XSignAlone", "x-", kNoCash),
+        CashCode("XTwoSigns", "x--5", kNoCash),
+        CashCode("XSignThenBlank", "x- 5", kNoCash),
+        CashCode("XBlankInside", "x1 2", kNoCash),
+        CashCode("XTrailingText", "x12abc", kNoCash),
+        CashCode("DivideByZero", "x1/0", kNoCash),
+        // Just inside and just outside the 16-bit range.
+        CashCode("XUpperLimit", "x32767", 32767),
+        CashCode("TopInside", "x32767.4999999", 32767),
+        CashCode("XAboveRange", "x32768", kNoCash),
+        CashCode("XAboveRangeByRounding", "x32767.5", kNoCash),
+        CashCode("XLowerLimit", "x-32768", -32768),
+        CashCode("XLowerLimitByRounding", "x-32768.5", -32768),
+        CashCode("BottomOutside", "x-32768.5000001", kNoCash),
+        CashCode("XBelowRange", "x-32769", kNoCash),
+        CashCode("XHuge", "x99999999999999999999999", kNoCash),
+        // Exponents.
+        CashCode("Exponent", "x1e3", kNoCash),
+        CashCode("ExponentCapital", "x1E3", kNoCash),
+        CashCode("NegativeExponent", "x25e-1", kNoCash),
+        // Hexadecimal.
+        CashCode("HexC", "x0x1F", kNoCash),
+        CashCode("HexBasic", "x&H1F", kNoCash),
+        CashCode("HexHash", "x#1F", kNoCash),
+        // Digit grouping, a comma for the point, a currency sign.
+        CashCode("GroupComma", "x1,000", kNoCash),
+        CashCode("GroupBlank", "x1 000", kNoCash),
+        CashCode("GroupApostrophe", "x1'000", kNoCash),
+        CashCode("GroupUnderscore", "x1_000", kNoCash),
+        CashCode("GermanNotation", "x1.000,5", kNoCash),
+        CashCode("XCommaFraction", "x2,5", kNoCash),
+        CashCode("XCurrency", "x$5", kNoCash),
+        CashCode("EuroAfterNumber", "x12\xe2\x82\xac", kNoCash),
+        // Infinity and not-a-number.
+        CashCode("Inf", "xinf", kNoCash),
+        CashCode("Infinity", "x-Infinity", kNoCash),
+        CashCode("NaN", "xNaN", kNoCash),
+        CashCode("NanLower", "xnan", kNoCash),
+        // Digits outside ASCII are no digits.
+        CashCode("FullwidthDigits", "x\xef\xbc\x91\xef\xbc\x92", kNoCash),
+        CashCode("ArabicIndicDigit", "x\xd9\xa3", kNoCash),
+        // Line breaks and other control characters.
+        CashCode("XThenNewline", "x12\n", kNoCash),
+        CashCode("XBetweenTabs", "x\t12\t", 12),
+        CashCode("XThenNul", std::string("x12\0", 4), kNoCash),
+        Ordinary("LineBreak", "Bob\nSmith"),
+        Ordinary("CarriageReturn", "Bob\r\n"),
+        Ordinary("ControlCharacters", std::string("\x01\x02\x1b[31m", 7)),
+        Ordinary("NulInside", std::string("a\0b", 3)),
+        // Huge names.
+        Ordinary("HugeName", kHugeName),
+        CashCode("HugeZerosThenSeven", "x" + std::string(99998, '0') + "7", 7),
+        CashCode("HugeNumber", "x" + std::string(100000, '9'), kNoCash),
+        CashCode("HugeFraction", "x1." + std::string(100000, '4'), 1),
+        WeaponCode("HugeWeapon", "g" + kHugeName, kHugeName),
+        // Markup and entities are text like any other.
+        Ordinary("Bold", "<b>hi</b>"),
+        Ordinary("Entities", "&amp;&lt;&#65;"),
+        Ordinary("ScriptTag", "<script>alert(1)</script>"),
+        WeaponCode("MarkupWeapon", "g<i>Uzi</i>", "<i>Uzi</i>"),
+        // Outside ASCII, first and later.
+        Ordinary("AccentedFirst", "\xc3\x85ngstr\xc3\xb6m"),
+        Ordinary("CjkName", "\xe5\x90\x8d\xe5\x89\x8d"),
+        Ordinary("XWithDotAbove", "\xe1\xba\x8b" "5"),
+        WeaponCode("EmojiWeapon", "g\xf0\x9f\x94\xab", "\xf0\x9f\x94\xab"),
+        // The weapon code.
+        WeaponCode("GAlone", "g", ""),
+        WeaponCode("GWithText", "gUzi", "Uzi"),
+        WeaponCode("GWithNumber", "g x5", " x5")),
     [](const auto& test) { return std::string(test.param.label); });
 
 // The prompt is the first thing the player sees; its texts are the game's own.
@@ -138,8 +218,9 @@ TEST(StartUp, LocksTheTenButtonsInOrderThenAddsEveryPlaceAndWritesNothingElse) {
   }
   ASSERT_GE(log.writes.size(), expected.size());
   EXPECT_EQ(std::vector(log.writes.begin(), log.writes.begin() + 12), expected);
-  EXPECT_EQ(log.Count(BoardField::LocationAdded), LocationTable.size());
-  EXPECT_EQ(log.writes.size(), expected.size() + LocationTable.size());
+  constexpr std::size_t kPlaces = 18;
+  EXPECT_EQ(log.Count(BoardField::LocationAdded), kPlaces);
+  EXPECT_EQ(log.writes.size(), expected.size() + kPlaces);
 
   // "Detroit City" goes in first, at the top of the empty list.
   EXPECT_EQ(log.writes[12], BoardLog::Write(BoardField::LocationAdded, 0));

@@ -155,6 +155,9 @@ struct ShootCase {
 
 void PrintTo(const ShootCase& row, std::ostream* out) { *out << row.label; }
 
+// The message line before every shot below; a refused shot leaves it.
+constexpr const char* kArrival = "Some guy from Miami: The prices are crazy!!";
+
 class Shooting : public ::testing::TestWithParam<ShootCase> {};
 
 TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
@@ -164,6 +167,7 @@ TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
   for (const std::string& weapon : row.weapons) board.AppendWeapon(weapon);
   board.SelectWeapon(row.pick);
   board.SetButtonEnabled(GameButton::Shoot, true);
+  board.SetMessageLine(kArrival);
   log.writes.clear();
   ScriptedServices services;
 
@@ -188,8 +192,8 @@ TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Shooting,
     ::testing::Values(
-        ShootCase{"NothingPicked", {"Uzi"}, std::nullopt, true, kOpeningMessage.data()},
-        ShootCase{"EmptyEntryPicked", {"Uzi", ""}, 1, true, kOpeningMessage.data()},
+        ShootCase{"NothingPicked", {"Uzi"}, std::nullopt, true, kArrival},
+        ShootCase{"EmptyEntryPicked", {"Uzi", ""}, 1, true, kArrival},
         ShootCase{"NineMillimeter", {"Uzi", "9 Millimeter"}, 1, false,
                   "You shot 'em with a 9 Millimeter"},
         ShootCase{"Markup", {"<b>x</b>"}, 0, false, "You shot 'em with a <b>x</b>"}),

@@ -19,8 +19,9 @@ using testing::ScriptedServices;
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
-// Random numbers that give each stage's pause this many seconds.
-constexpr double Pause(int seconds) { return (seconds + 0.5) / kPauseChoices; }
+// Random numbers that give each stage's pause this many seconds: a pause is
+// 0, 1 or 2 seconds, each a third of the random range.
+constexpr double Pause(int seconds) { return (seconds + 0.5) / 3; }
 
 class TripTest : public ::testing::Test {
  protected:
