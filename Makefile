@@ -6,6 +6,7 @@ SANITIZED_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
 
 .PHONY: run test bench fuzz install package screenshots deps bench-deps configure build \
         sanitized-build fuzz-build clean
@@ -17,8 +18,8 @@ run: build
 # LeakSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
 # the name prompt.
 test: build sanitized-build fuzz-build
-	ctest --test-dir $(BUILD) --output-on-failure
-	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 # Processor time and memory of the game against a bare Qt window, under Xvfb.

@@ -1,24 +1,30 @@
-// Ending the game from the awkward places: File > Exit and the window's close
-// control while a dialog of New Game or of the rank check is open, and while
-// the high-score window is up. Each time the program must end at once with
-// status 0 (under the sanitizers: with no report), nothing left running.
+// Ending the game from every awkward place: File > Exit and the window's
+// close control while playing, while a dialog of New Game, of the rank check
+// or of a refusal is open, while the high-score window is up, and inside a
+// trip's pause. Each time the program must end at once with status 0 (under
+// the sanitizers: with no report), and nothing of the game may run after.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <sstream>
 
 #include "window/window_test_support.h"
 
 namespace brevix {
 namespace {
 
+using testing::GameWindow;
+using testing::When;
 using testing::WhenDialogOpens;
 
 using DialogStep = std::function<void(QWidget* dialog)>;
@@ -46,46 +52,98 @@ DialogStep Press(QMessageBox::StandardButton button) {
 
 enum class Ending { Exit, CloseControl };
 
+enum class Moment {
+  Playing,         // nothing else going on
+  NewGamesPrompt,  // New Game's name prompt is open
+  WinPrompt,       // the rank check's "You win!!" is open
+  HighScoreName,   // the rank check's name box is open
+  HighScoresOpen,  // the high-score window is up
+  RefusalBox,      // Shoot's "You need to pick a gun!!" is open
+  TripsPause,      // a trip is pausing between its stages
+};
+
+void PrintTo(Ending ending, std::ostream* out) {
+  *out << (ending == Ending::Exit ? "Exit" : "CloseControl");
+}
+
+const char* const kMomentNames[] = {"Playing",        "NewGamesPrompt", "WinPrompt", "HighScoreName",
+                                    "HighScoresOpen", "RefusalBox",     "TripsPause"};
+
+void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
+
 void End(MainWindow& window, Ending ending) {
   if (ending == Ending::Exit) window.findChild<QAction*>("dd")->trigger();
   if (ending == Ending::CloseControl) window.close();
 }
 
-struct EndingCase {
-  const char* label;
-  Ending ending;
-  const char* start_name;
-  bool new_game;          // choose New Game once the game is up
-  std::vector<DialogStep> before;  // answers given before the ending
-  bool ends_in_a_dialog;  // end while the next dialog is open, or once the high scores are up
-};
+// Brings the game to `moment` through its real dialogs, then ends it there.
+void EndAt(GameWindow& game, Moment moment, Ending ending) {
+  MainWindow& window = game.window;
+  const auto end = [&window, ending] { End(window, ending); };
+  const DialogStep end_in_dialog = [end](QWidget*) { end(); };
+  switch (moment) {
+    case Moment::Playing:
+      AnswerInTurn({Type("Guest")});
+      window.Start();
+      end();
+      return;
+    case Moment::NewGamesPrompt:
+      AnswerInTurn({Type("Guest"), end_in_dialog});
+      window.Start();
+      window.findChild<QAction*>("newe")->trigger();
+      return;
+    case Moment::WinPrompt:
+      AnswerInTurn({Type("x9500"), end_in_dialog});
+      window.Start();
+      return;
+    case Moment::HighScoreName:
+      AnswerInTurn({Type("x9500"), Press(QMessageBox::Yes), end_in_dialog});
+      window.Start();
+      return;
+    case Moment::HighScoresOpen:
+      game.services.script.QueueRandom({0, 0, 0, 0, 0, 0});  // the made-up rows
+      AnswerInTurn({Type("x9500"), Press(QMessageBox::Yes), Type("Ringo")});
+      window.Start();
+      When(
+          [&window] {
+            const HighScoreWindow* form = window.ScoreBoard().Window();
+            return form != nullptr && form->isVisible();
+          },
+          end);
+      return;
+    case Moment::RefusalBox: {
+      AnswerInTurn({Type("gBat"), end_in_dialog});
+      window.Start();
+      auto* shoot = window.findChild<QPushButton*>("Command10");
+      When([shoot] { return shoot->isEnabled(); }, [shoot] { shoot->click(); });
+      return;
+    }
+    case Moment::TripsPause: {
+      AnswerInTurn({Type("Guest")});
+      window.Start();
+      // The first stage pauses for a second; the trip must never get past it.
+      game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
+      auto* day = window.findChild<QLabel*>("Label22");
+      game.services.script.on_pump = [&game, day, end] {
+        if (game.services.script.waits == 1 && day->text() == "0") end();
+      };
+      auto* places = window.findChild<QListWidget*>("List2");
+      QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                        places->visualItemRect(places->item(0)).center());
+      std::abort();  // the trip came back
+    }
+  }
+}
 
-void PrintTo(const EndingCase& row, std::ostream* out) { *out << row.label; }
-
-class Endings : public ::testing::TestWithParam<EndingCase> {};
+class Endings : public ::testing::TestWithParam<std::tuple<Moment, Ending>> {};
 
 TEST_P(Endings, EndTheProgramAtOnceWithStatusZero) {
-  const EndingCase& row = GetParam();
+  const auto [moment, ending] = GetParam();
   EXPECT_EXIT(
       {
-        QtRuntimeServices services;
-        MainWindow window(services);
-        std::vector<DialogStep> steps = {Type(row.start_name)};
-        steps.insert(steps.end(), row.before.begin(), row.before.end());
-        if (row.ends_in_a_dialog) {
-          steps.push_back([&](QWidget*) { End(window, row.ending); });
-        } else {
-          QTimer::singleShot(300, [&] {
-            HighScoreWindow* form = window.ScoreBoard().Window();
-            if (form == nullptr || !form->isVisible()) std::abort();  // not where we meant to be
-            End(window, row.ending);
-          });
-        }
-        AnswerInTurn(steps);
-        window.Start();
-        if (row.new_game) {
-          QTimer::singleShot(50, [&] { window.findChild<QAction*>("newe")->trigger(); });
-        }
+        GameWindow game;
+        game.services.real_dialogs = true;
+        EndAt(game, moment, ending);
         QTimer::singleShot(5000, [] { std::abort(); });  // never ended: fail
         QApplication::exec();
         std::abort();
@@ -95,20 +153,18 @@ TEST_P(Endings, EndTheProgramAtOnceWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Endings,
-    ::testing::Values(
-        EndingCase{"ExitDuringNewGamesPrompt", Ending::Exit, "Guest", true, {}, true},
-        EndingCase{"CloseDuringNewGamesPrompt", Ending::CloseControl, "Guest", true, {}, true},
-        EndingCase{"ExitDuringTheWinPrompt", Ending::Exit, "x9500", false, {}, true},
-        EndingCase{"CloseDuringTheWinPrompt", Ending::CloseControl, "x9500", false, {}, true},
-        EndingCase{"ExitDuringTheHighScoreName", Ending::Exit, "x9500", false,
-                   {Press(QMessageBox::Yes)}, true},
-        EndingCase{"CloseDuringTheHighScoreName", Ending::CloseControl, "x9500", false,
-                   {Press(QMessageBox::Yes)}, true},
-        EndingCase{"ExitWithHighScoresOpen", Ending::Exit, "x9500", false,
-                   {Press(QMessageBox::Yes), Type("Ringo")}, false},
-        EndingCase{"CloseWithHighScoresOpen", Ending::CloseControl, "x9500", false,
-                   {Press(QMessageBox::Yes), Type("Ringo")}, false}),
-    [](const auto& test) { return std::string(test.param.label); });
+    ::testing::Combine(::testing::Values(Moment::Playing, Moment::NewGamesPrompt,
+                                         Moment::WinPrompt, Moment::HighScoreName,
+                                         Moment::HighScoresOpen, Moment::RefusalBox,
+                                         Moment::TripsPause),
+                       ::testing::Values(Ending::Exit, Ending::CloseControl)),
+    [](const auto& test) {
+      std::ostringstream name;
+      PrintTo(std::get<1>(test.param), &name);
+      name << "During";
+      PrintTo(std::get<0>(test.param), &name);
+      return name.str();
+    });
 
 }  // namespace
 }  // namespace brevix

@@ -20,92 +20,10 @@ namespace {
 
 using testing::GameWindow;
 
-// Names 0 to 4 ("Bob" to "Carlos") and a v of 1.
-void ScriptMadeUpRows(GameWindow& game) {
-  game.services.script.QueueRandom({0.5 / 70, 1.5 / 70, 2.5 / 70, 3.5 / 70, 4.5 / 70, 0.0});
-}
+using testing::ScriptMadeUpRows;
 
 bool WaitFor(const std::function<bool()>& condition) {
   return QTest::qWaitFor(condition, 2000);
-}
-
-struct FormRow {
-  const char* name;
-  const char* container;
-  QRect pixels;
-  const char* text;
-};
-
-void PrintTo(const FormRow& row, std::ostream* out) { *out << row.name; }
-
-class HighScoreWindowControls : public ::testing::TestWithParam<FormRow> {};
-
-// Each control where the designer put it, and every label written before
-// the window is first shown: the design texts never show.
-TEST_P(HighScoreWindowControls, StandAtTheirPlacesWithTheRowsWritten) {
-  const FormRow& row = GetParam();
-  GameWindow game;
-  ScriptMadeUpRows(game);
-  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
-  HighScoreWindow* form = game.window.ScoreBoard().Window();
-  ASSERT_NE(form, nullptr);
-
-  auto* control = form->findChild<QWidget*>(row.name);
-  ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
-  EXPECT_EQ(control->geometry(), row.pixels);
-  QString text;
-  if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-  if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
-  if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
-  EXPECT_EQ(text, row.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, HighScoreWindowControls,
-    ::testing::Values(FormRow{"Frame1", "Form1", {4, 4, 141, 121}, "Name"},
-                      FormRow{"Frame2", "Form1", {148, 4, 133, 121}, "Score"},
-                      FormRow{"Frame3", "Form1", {4, 128, 277, 45}, ""},
-                      FormRow{"Command1", "Frame3", {100, 12, 85, 29}, "ok"},
-                      FormRow{"Name1", "Frame1", {4, 20, 125, 17}, "Ringo"},
-                      FormRow{"Name2", "Frame1", {4, 36, 133, 17}, "Bob"},
-                      FormRow{"Name3", "Frame1", {4, 52, 133, 13}, "Mike"},
-                      FormRow{"Name4", "Frame1", {4, 68, 133, 25}, "Steve"},
-                      FormRow{"Name5", "Frame1", {4, 84, 133, 17}, "Jenny"},
-                      FormRow{"Name6", "Frame1", {4, 100, 133, 17}, "Carlos"},
-                      FormRow{"score1", "Frame2", {4, 20, 125, 17}, "9500"},
-                      FormRow{"score2", "Frame2", {4, 36, 125, 17}, "8991"},
-                      FormRow{"score3", "Frame2", {4, 52, 121, 13}, "6933"},
-                      FormRow{"score4", "Frame2", {4, 68, 125, 17}, "3442"},
-                      FormRow{"score5", "Frame2", {4, 84, 117, 17}, "4810"},
-                      FormRow{"score6", "Frame2", {4, 100, 125, 17}, "1785"}),
-    [](const auto& test) { return std::string(test.param.name); });
-
-TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
-  GameWindow game;
-  game.StartAs("Guest");
-  ScriptMadeUpRows(game);
-  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
-  HighScoreWindow* form = game.window.ScoreBoard().Window();
-  ASSERT_NE(form, nullptr);
-
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->windowTitle(), "Todays high Scores");
-  EXPECT_EQ(form->size(), QSize(285, 173));
-  EXPECT_EQ(form->minimumSize(), form->maximumSize());
-  EXPECT_EQ(form->mapToGlobal(QPoint(0, 0)), QPoint(336, 140));
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  const QList<QSize> sizes = form->windowIcon().availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-
-  QStringList focusable;
-  for (QWidget* child : form->findChildren<QWidget*>()) {
-    if (child->focusPolicy() & Qt::TabFocus) focusable << child->objectName();
-  }
-  EXPECT_EQ(focusable, QStringList{"Command1"});
 }
 
 // A second win while the window is open changes row 1 only; after "ok" the
@@ -199,72 +117,21 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   EXPECT_EQ(weapons->item(1)->text(), "Gernade Launcher");
   EXPECT_TRUE(weapons->selectedItems().isEmpty());
 
-  QSignalSpy ticks(game.Control<QTimer>("Timer2"), &QTimer::timeout);
-  QTest::qWait(30);
-  ticks.clear();
-  QTest::qWait(50);
-  EXPECT_EQ(ticks.count(), 0);  // resting: the board has not changed
+  // Resting: with the board unchanged the timers stand still, though the
+  // Shoot watcher's is still switched on.
+  auto* shoot_watcher = game.Control<QTimer>("Timer2");
+  EXPECT_TRUE(WaitFor([&] {
+    return !shoot_watcher->isActive() && !game.Control<QTimer>("Timer1")->isActive() &&
+           !game.Control<QTimer>("Timer3")->isActive();
+  }));
+  EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Timer2));
+  QSignalSpy ticks(shoot_watcher, &QTimer::timeout);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ticks.count(), 0);
 
   game.Board().ClearWeapons();
   EXPECT_TRUE(WaitFor([&] { return !shoot->isEnabled(); }));
   EXPECT_GT(ticks.count(), 0);
-}
-
-}  // namespace
-}  // namespace brevix
-
-namespace brevix {
-namespace {
-
-// Every caption, and every value a field can come to hold in play, fits its
-// box on one line: nothing is cut off, at scale 1 or at QT_SCALE_FACTOR=2.
-TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
-  GameWindow game;
-  ScriptMadeUpRows(game);
-  game.window.ScoreBoard().ShowHighScores("Goldie Lox", "32767");
-  const auto fits = [](QWidget* box, const QString& text, int margin) {
-    const QFontMetrics metrics(box->font());
-    return metrics.horizontalAdvance(text) + margin <= box->width() &&
-           metrics.height() <= box->height();
-  };
-  const std::pair<const char*, QStringList> values[] = {
-      {"Label5", {"50", "0"}},     {"Label6", {"130"}},          {"Label7", {"170"}},
-      {"Label8", {"200"}},         {"Label13", {"999"}},         {"Label16", {"999"}},
-      {"Label18", {"-32768", "99999"}},                          {"Label22", {"9999"}},
-      {"Label20", {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
-      {"RankPanel", {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer",
-                     "Gangstar Dealer!"}},
-  };
-  for (const auto& [name, texts] : values) {
-    auto* label = game.Control<QLabel>(name);
-    for (const QString& text : texts) EXPECT_TRUE(fits(label, text, 0)) << name << " " << text;
-  }
-  for (QLabel* label : game.window.findChildren<QLabel*>()) {
-    if (label->objectName().startsWith("Label") && label->objectName() != "Label19") {
-      EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
-    }
-  }
-  for (QPushButton* button : game.window.findChildren<QPushButton*>()) {
-    EXPECT_TRUE(fits(button, button->text(), 4)) << button->objectName();
-  }
-  for (QGroupBox* frame : game.window.findChildren<QGroupBox*>()) {
-    EXPECT_TRUE(fits(frame, frame->title(), 12)) << frame->objectName();
-  }
-  HighScoreWindow* form = game.window.ScoreBoard().Window();
-  for (QLabel* label : form->findChildren<QLabel*>()) {
-    EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
-  }
-}
-
-// At double scale the windows draw at twice the pixels, not stretched.
-TEST(Layout, DrawsAtTheScreensFullResolution) {
-  GameWindow game;
-  game.StartAs("Guest");
-  const qreal scale = game.window.devicePixelRatioF();
-  EXPECT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
-  const QPixmap picture = game.window.grab();
-  EXPECT_EQ(picture.devicePixelRatio(), scale);
-  EXPECT_EQ(picture.size(), game.window.size() * scale);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QAccessible>
 #include <QAction>
@@ -29,93 +32,6 @@ namespace brevix {
 namespace {
 
 using testing::GameWindow;
-
-QString TextOf(QWidget* control) {
-  if (auto* frame = qobject_cast<QGroupBox*>(control)) return frame->title();
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
-  return {};
-}
-
-struct ControlRow {
-  const char* name;
-  const char* kind;
-  const char* container;
-  QRect pixels;
-  const char* text;
-};
-
-void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
-
-class MainWindowControls : public ::testing::TestWithParam<ControlRow> {};
-
-// Every control stands in its container where the designer put it (twips
-// over 15, from the container's inside corner) with its initial text.
-TEST_P(MainWindowControls, StandsAtItsDesignedPlaceWithItsInitialText) {
-  const ControlRow& row = GetParam();
-  GameWindow game;
-
-  auto* control = game.Control<QWidget>(row.name);
-  ASSERT_NE(control, nullptr);
-  EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
-  ASSERT_NE(control->parentWidget(), nullptr);
-  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
-  EXPECT_EQ(control->geometry(), row.pixels);
-  EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
-}
-
-constexpr const char* kOpeningMessage =
-    "Choose a place to goto on the left then choose to buy or sell any of your shit or "
-    "atempt to harm them.";
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, MainWindowControls,
-    ::testing::Values(
-        ControlRow{"Frame1", "QGroupBox", "ClientArea", {4, 4, 89, 85}, "Weed"},
-        ControlRow{"Frame2", "QGroupBox", "ClientArea", {96, 4, 89, 85}, "Acid"},
-        ControlRow{"Frame3", "QGroupBox", "ClientArea", {188, 4, 89, 85}, "Cocain"},
-        ControlRow{"Frame4", "QGroupBox", "ClientArea", {280, 4, 89, 85}, "Herion"},
-        ControlRow{"Frame7", "QGroupBox", "ClientArea", {4, 92, 109, 117}, "Location"},
-        ControlRow{"Frame8", "QGroupBox", "ClientArea", {116, 92, 141, 117}, "Status"},
-        ControlRow{"Frame5", "QGroupBox", "ClientArea", {260, 92, 105, 45}, "Score"},
-        ControlRow{"Frame6", "QGroupBox", "ClientArea", {260, 140, 105, 69}, "Weapons"},
-        ControlRow{"Frame9", "QGroupBox", "ClientArea", {4, 208, 365, 37}, ""},
-        ControlRow{"Label1", "QLabel", "Frame1", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label5", "QLabel", "Frame1", {32, 16, 49, 25}, "0"},
-        ControlRow{"Label9", "QLabel", "Frame1", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label13", "QLabel", "Frame1", {40, 40, 37, 21}, "0"},
-        ControlRow{"Command1", "QPushButton", "Frame1", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command2", "QPushButton", "Frame1", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"Label2", "QLabel", "Frame2", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label6", "QLabel", "Frame2", {36, 16, 49, 25}, "0"},
-        ControlRow{"Label10", "QLabel", "Frame2", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label14", "QLabel", "Frame2", {44, 40, 37, 21}, "0"},
-        ControlRow{"Command3", "QPushButton", "Frame2", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command4", "QPushButton", "Frame2", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"Label3", "QLabel", "Frame3", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label7", "QLabel", "Frame3", {36, 16, 49, 25}, "0"},
-        ControlRow{"Label11", "QLabel", "Frame3", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label15", "QLabel", "Frame3", {44, 40, 37, 21}, "0"},
-        ControlRow{"Command5", "QPushButton", "Frame3", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command6", "QPushButton", "Frame3", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"Label4", "QLabel", "Frame4", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label8", "QLabel", "Frame4", {32, 16, 53, 25}, "0"},
-        ControlRow{"Label12", "QLabel", "Frame4", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label16", "QLabel", "Frame4", {40, 40, 45, 21}, "0"},
-        ControlRow{"Command7", "QPushButton", "Frame4", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command8", "QPushButton", "Frame4", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"List2", "QListWidget", "Frame7", {4, 16, 101, 95}, ""},
-        ControlRow{"Label19", "QLabel", "Frame8", {8, 16, 125, 73}, kOpeningMessage},
-        ControlRow{"Command9", "QPushButton", "Frame8", {4, 92, 65, 21}, "Punch"},
-        ControlRow{"Command10", "QPushButton", "Frame8", {72, 92, 65, 21}, "Shoot"},
-        ControlRow{"Label17", "QLabel", "Frame5", {8, 12, 13, 21}, "$"},
-        ControlRow{"Label18", "QLabel", "Frame5", {20, 16, 81, 25}, "55"},
-        ControlRow{"List1", "QListWidget", "Frame6", {4, 20, 97, 43}, ""},
-        ControlRow{"Label20", "QLabel", "Frame9", {4, 12, 109, 17}, "Begin"},
-        ControlRow{"ProgressBar1", "QProgressBar", "Frame9", {108, 12, 185, 17}, ""},
-        ControlRow{"Label21", "QLabel", "Frame9", {300, 12, 29, 21}, "Day"},
-        ControlRow{"Label22", "QLabel", "Frame9", {328, 12, 33, 21}, "0"}),
-    [](const auto& test) { return std::string(test.param.name); });
 
 struct LookRow {
   const char* name;
@@ -170,56 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         LookRow{"Label20", kSans, 8.25, false, Qt::AlignLeft, {}, {}},
         LookRow{"Label22", kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
-
-// The client area is 5580 x 4020 twips below the menu bar, the status bar
-// docked along its bottom; the window cannot be resized, minimised or
-// maximised, and opens with its client area at 1485, 2490.
-TEST(MainWindow, HasItsFixedSizeBorderIconAndPlace) {
-  GameWindow game;
-  QMainWindow& window = game.window;
-  game.StartAs("Guest");
-
-  EXPECT_EQ(window.objectName(), "Brevix");
-  EXPECT_EQ(window.windowTitle(), "Brevix version 2 by pim - zorvak");
-  QWidget* client = window.centralWidget();
-  EXPECT_EQ(client->size(), QSize(372, 247));
-  QStatusBar* bar = window.statusBar();
-  EXPECT_EQ(bar->objectName(), "StatusBar1");
-  EXPECT_EQ(bar->geometry(), QRect(0, client->geometry().bottom() + 1, 372, 21));
-  EXPECT_EQ(window.height(), window.menuBar()->height() + 268);
-  EXPECT_EQ(window.width(), 372);
-
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(99, 166));
-
-  const QIcon icon = window.windowIcon();
-  ASSERT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  const QImage picture = icon.pixmap(32, 32).toImage();
-  EXPECT_TRUE(picture.hasAlphaChannel());
-  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);     // a corner lies outside the mask
-  EXPECT_EQ(qAlpha(picture.pixel(16, 16)), 255);
-}
-
-// Two panels side by side from the left edge: the rank, then the name.
-TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
-  GameWindow game;
-  auto* rank = game.Control<QLabel>("RankPanel");
-  auto* name = game.Control<QLabel>("NamePanel");
-  ASSERT_TRUE(rank && name);
-  EXPECT_EQ(rank->text(), "Beginner Dealer");
-  EXPECT_EQ(name->text(), "Name");
-
-  game.StartAs("Guest");
-
-  EXPECT_EQ(rank->parentWidget()->objectName(), "StatusBar1");
-  EXPECT_EQ(rank->geometry(), QRect(0, 0, 167, 21));
-  EXPECT_EQ(name->geometry(), QRect(167, 0, 185, 21));
-  EXPECT_EQ(rank->text(), "Beginner Dealer");
-  EXPECT_EQ(name->text(), "Guest");
-}
 
 // The File menu: its items in order, their shortcuts, and the two that stay
 // greyed out for good.
@@ -315,19 +181,6 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
   QLocale::setDefault(QLocale::system());
 }
 
-// A name is shown exactly as typed, markup and all.
-TEST(MainWindow, ShowsTypedTextAsPlainText) {
-  GameWindow game;
-  game.StartAs("<b>hi</b> &amp; &");
-  auto* name = game.Control<QLabel>("NamePanel");
-  EXPECT_EQ(name->text(), "<b>hi</b> &amp; &");
-  EXPECT_EQ(name->textFormat(), Qt::PlainText);
-
-  game.services.script.AnswerText("g<i>Bat</i>");
-  game.Control<QAction>("newe")->trigger();
-  EXPECT_EQ(game.Control<QListWidget>("List1")->item(0)->text(), "<i>Bat</i>");
-}
-
 // What the player picks in either list goes into the board; a pick in the
 // weapons list does nothing more.
 TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
@@ -401,16 +254,20 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
       {"place chosen", [&] { places->setFocus(); board.SelectLocation(4); }},
       {"punch locked", [&] { board.SetButtonEnabled(GameButton::Punch, false); }},
   };
-  for (const auto& [name, change] : changes) {
-    SCOPED_TRACE(name);
-    change();
-    QTest::qWait(20);
+  const auto screen_is_fresh = [&] {
     const QImage fresh = game.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage screen = game.window.screen()
                               ->grabWindow(game.window.winId())
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(screen, fresh);
+    return screen == fresh;
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    // The screen catches up at the repaint the change asked for, a few
+    // milliseconds on; a stale pixel would stay stale.
+    EXPECT_TRUE(QTest::qWaitFor(screen_is_fresh, 1000));
   }
 }
 
@@ -455,97 +312,63 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
 
 // The first tick of any timer comes only after StartUp's name prompt has
 // been answered and StartUp has returned, even though the prompt runs an
-// event loop of its own while the timers are already switched on.
+// event loop of its own while the timers are already switched on: while it
+// is open, no timer is even running.
 TEST(MainWindow, NoTimerTicksBeforeTheNamePromptIsAnswered) {
   QtRuntimeServices services;
   MainWindow window(services);
-  QSignalSpy first(window.findChild<QTimer*>("Timer1"), &QTimer::timeout);
-  QSignalSpy second(window.findChild<QTimer*>("Timer2"), &QTimer::timeout);
-  QSignalSpy third(window.findChild<QTimer*>("Timer3"), &QTimer::timeout);
+  std::vector<QTimer*> timers;
+  std::vector<std::unique_ptr<QSignalSpy>> ticks;
+  for (const char* name : {"Timer1", "Timer2", "Timer3"}) {
+    timers.push_back(window.findChild<QTimer*>(name));
+    ticks.push_back(std::make_unique<QSignalSpy>(timers.back(), &QTimer::timeout));
+  }
 
-  int ticks_while_asking = -1;
+  int running_while_asking = -1;
+  qsizetype ticks_while_asking = -1;
   testing::WhenDialogOpens([&](QWidget* prompt) {
-    QTimer::singleShot(100, prompt, [&, prompt] {
-      ticks_while_asking = int(first.count() + second.count() + third.count());
-      qobject_cast<QDialog*>(prompt)->accept();
-    });
+    running_while_asking = int(std::count_if(timers.begin(), timers.end(),
+                                             [](QTimer* timer) { return timer->isActive(); }));
+    ticks_while_asking = ticks[0]->count() + ticks[1]->count() + ticks[2]->count();
+    qobject_cast<QDialog*>(prompt)->accept();
   });
   window.Start();
 
+  EXPECT_EQ(running_while_asking, 0);
   EXPECT_EQ(ticks_while_asking, 0);
-  QTest::qWait(50);
-  EXPECT_GT(first.count(), 0);
-  EXPECT_GT(second.count(), 0);
-  EXPECT_GT(third.count(), 0);
+  for (const auto& spy : ticks) EXPECT_TRUE(QTest::qWaitFor([&] { return spy->count() > 0; }));
 }
 
-// File > Exit ends the program at once with status 0, also when chosen in
-// the middle of another handler; so does the window's close control.
-TEST(MainWindowDeathTest, ExitEndsTheProgramWithStatusZero) {
-  EXPECT_EXIT(
-      {
-        GameWindow game;
-        game.StartAs("Guest");
-        game.Control<QAction>("dd")->trigger();
-        std::abort();  // not reached
-      },
-      ::testing::ExitedWithCode(0), "");
-}
-
-TEST(MainWindowDeathTest, ExitInsideAnotherHandlerEndsTheProgramAtOnce) {
-  EXPECT_EXIT(
-      {
-        GameWindow game;
-        game.StartAs("Guest");
-        game.services.script.AnswerButton(kAnswerOk,
-                                          [&] { game.Control<QAction>("dd")->trigger(); });
-        game.services.ShowMessage("while a box is up", MessageStyle::Ok, {});
-        std::abort();
-      },
-      ::testing::ExitedWithCode(0), "");
-}
-
-TEST(MainWindowDeathTest, TheCloseControlEndsTheProgramLikeExit) {
-  EXPECT_EXIT(
-      {
-        GameWindow game;
-        game.StartAs("Guest");
-        game.window.close();
-        std::abort();
-      },
-      ::testing::ExitedWithCode(0), "");
-}
-
-}  // namespace
-}  // namespace brevix
-
-namespace brevix {
-namespace {
-
-// Whatever the player types shows exactly as typed, in the name panel or as a
-// weapon, and a name of 100,000 characters is drawn without holding the game
-// up.
-TEST(MainWindow, HostileNamesShowExactlyAsTyped) {
+// Whatever the player types shows exactly as typed, as plain text, in the
+// name panel or as a weapon; a name of 100,000 characters is drawn without
+// holding the game up.
+TEST(MainWindow, ShowsTypedNamesExactlyAsTyped) {
   const std::string huge(100000, 'W');
-  const std::pair<std::string, bool> names[] = {
-      {"<b>hi</b>&amp;", false},       {"Bob\nSmith\r\n", false},
-      {std::string("a\0b\x01", 4), false}, {"\xc3\x85ngstr\xc3\xb6m \xe5\x90\x8d", false},
+  const std::pair<std::string, bool> names[] = {  // typed, and whether it is the weapon code
+      {"<b>hi</b> &amp; &", false},    {"<b>hi</b>&amp;", false},
+      {"Bob\nSmith\r\n", false},       {std::string("a\0b\x01", 4), false},
+      {"\xc3\x85ngstr\xc3\xb6m \xe5\x90\x8d", false},
       {huge, false},                   {"g" + huge, true},
-      {"g<i>Uzi</i>\n", true},
+      {"g<i>Bat</i>", true},           {"g<i>Uzi</i>\n", true},
   };
+  GameWindow game;
+  game.StartAs("Guest");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+  auto* name = game.Control<QLabel>("NamePanel");
+  auto* weapons = game.Control<QListWidget>("List1");
+  EXPECT_EQ(name->textFormat(), Qt::PlainText);
   for (const auto& [typed, weapon_code] : names) {
     SCOPED_TRACE(typed.substr(0, 20));
-    GameWindow game;
-    game.StartAs(typed);
-    game.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+    game.services.script.AnswerText(typed);
+    game.Control<QAction>("newe")->trigger();
     game.window.repaint();
     const QString expected = QString::fromUtf8(typed.data(), typed.size());
     if (weapon_code) {
-      EXPECT_EQ(game.Control<QListWidget>("List1")->item(0)->text(), expected.mid(1));
-      EXPECT_EQ(game.Control<QLabel>("NamePanel")->text(), "Cheater!");
+      ASSERT_GT(weapons->count(), 0);
+      EXPECT_EQ(weapons->item(weapons->count() - 1)->text(), expected.mid(1));
+      EXPECT_EQ(name->text(), "Cheater!");
     } else {
-      EXPECT_EQ(game.Control<QLabel>("NamePanel")->text(), expected);
+      EXPECT_EQ(name->text(), expected);
     }
   }
 }

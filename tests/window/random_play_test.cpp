@@ -41,12 +41,14 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   return ok ? value : fallback;
 }
 
-// The real services, but every answer comes from the player's stream, the
-// game's own numbers from a seeded source, and the clocks are the test's: a
-// pause's seconds pass the moment it waits, so trips run at full speed.
-class PlayServices : public QtRuntimeServices {
+// The real services on the test's clocks, so trips run at full speed, but
+// every answer comes from the player's stream and the game's own numbers
+// from a seeded source.
+class PlayServices : public testing::ScriptedQtServices {
  public:
-  explicit PlayServices(std::uint64_t seed) : player(seed), game_numbers_(seed * 7 + 1) {}
+  explicit PlayServices(std::uint64_t seed) : player(seed), game_numbers_(seed * 7 + 1) {
+    script.seconds_since_midnight = script.steady_seconds = 1000;
+  }
 
   int ShowMessage(std::string_view, MessageStyle style, std::string_view) override {
     if (style != MessageStyle::YesNo) return kAnswerOk;
@@ -72,17 +74,6 @@ class PlayServices : public QtRuntimeServices {
 
   void Reseed(double seed) override { game_numbers_.Reseed(seed); }
   double NextRandom() override { return game_numbers_.Next(); }
-  double SecondsSinceMidnight() override { return clock_; }
-  double SteadySeconds() override { return clock_; }
-
-  void PumpEvents() override {
-    QtRuntimeServices::PumpEvents();
-    if (on_pump) on_pump();
-  }
-  void PumpEventsFor(double seconds) override {
-    PumpEvents();
-    clock_ += seconds;
-  }
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(player); }
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(player); }
@@ -94,11 +85,9 @@ class PlayServices : public QtRuntimeServices {
   }
 
   std::mt19937_64 player;
-  std::function<void()> on_pump;
 
  private:
   RandomSource game_numbers_;
-  double clock_ = 1000;
 };
 
 class RandomPlay {
@@ -125,7 +114,7 @@ class RandomPlay {
     });
     QObject::connect(buttons_[Index(GameButton::Punch)], &QPushButton::clicked,
                      [this] { ++punches_this_stop_; });
-    services_.on_pump = [this] { DuringTrip(); };
+    services_.script.on_pump = [this] { DuringTrip(); };
   }
 
   // Plays `actions` actions; stops at the first broken promise.

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTime>
 #include <QTimer>
 
 #include "shell/qt_runtime_services.h"
@@ -115,18 +114,33 @@ TEST(InputBox, StartsWithTheDefaultAndReturnsTheTextOnOkOnly) {
   EXPECT_EQ(services.AskText("What is your name?", "Name?", "Guest"), "");
 }
 
-TEST(Clocks, TellTheTimeOfDayAndSteadyElapsedTime) {
+// Both clocks move on with real time, the time of day to the millisecond
+// (it seeds the random source, so whole seconds would repeat seeds); the
+// time of day stays within one day.
+TEST(Clocks, BothMoveOnWithRealTimeTheTimeOfDayWithinADay) {
+  constexpr double kSecondsPerDay = 24 * 3600;
+  constexpr double kMillisecond = 0.001;
   QtRuntimeServices services;
-  const double time_of_day = services.SecondsSinceMidnight();
-  const double expected = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-  EXPECT_GE(time_of_day, 0);
-  EXPECT_LT(time_of_day, 24 * 3600);
-  EXPECT_NEAR(time_of_day, expected, 1.0);
+  // Each reading of the time of day is bracketed by two of the steady clock,
+  // so however the test is held up, the time of day must have moved on by
+  // no less than the inner and no more than the outer span.
+  const double steady_first = services.SteadySeconds();
+  const double day_before = services.SecondsSinceMidnight();
+  const double steady_second = services.SteadySeconds();
+  QTest::qSleep(25);
+  const double steady_third = services.SteadySeconds();
+  const double day_after = services.SecondsSinceMidnight();
+  const double steady_last = services.SteadySeconds();
 
-  const double before = services.SteadySeconds();
-  QTest::qSleep(20);
-  const double after = services.SteadySeconds();
-  EXPECT_GE(after - before, 0.019);
+  for (const double time_of_day : {day_before, day_after}) {
+    EXPECT_GE(time_of_day, 0);
+    EXPECT_LT(time_of_day, kSecondsPerDay);
+  }
+  double day_passed = day_after - day_before;
+  if (day_passed < 0) day_passed += kSecondsPerDay;  // midnight came between
+  EXPECT_GE(steady_third - steady_second, 0.025);
+  EXPECT_GE(day_passed, steady_third - steady_second - kMillisecond);
+  EXPECT_LE(day_passed, steady_last - steady_first + kMillisecond);
 }
 
 // PumpEvents runs what is waiting and returns; PumpEventsFor keeps
@@ -139,10 +153,10 @@ TEST(EventPump, DispatchesWaitingEventsAndWaitsOutItsTime) {
   EXPECT_TRUE(ran);
 
   int late_events = 0;
-  QTimer::singleShot(30, qApp, [&] { ++late_events; });
+  QTimer::singleShot(10, qApp, [&] { ++late_events; });
   const double start = services.SteadySeconds();
-  services.PumpEventsFor(0.1);
-  EXPECT_GE(services.SteadySeconds() - start, 0.1);
+  services.PumpEventsFor(0.03);
+  EXPECT_GE(services.SteadySeconds() - start, 0.03);
   EXPECT_EQ(late_events, 1);
 }
 
@@ -153,19 +167,17 @@ TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
   int ticks = 0;
   services.BindTimer(GameTimer::Timer2, &timer, [&] { ++ticks; });
   services.SwitchTimer(GameTimer::Timer2, true);
-  QTest::qWait(20);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(services.TimerIsOn(GameTimer::Timer2));
   EXPECT_EQ(timer.interval(), 1);
 
   services.StartTicking();
-  QTest::qWait(20);
-  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
 
   services.SwitchTimer(GameTimer::Timer2, false);
-  const int ticks_when_off = ticks;
-  QTest::qWait(20);
-  EXPECT_EQ(ticks, ticks_when_off);
+  EXPECT_FALSE(timer.isActive());
   EXPECT_FALSE(services.TimerIsOn(GameTimer::Timer2));
 }
 

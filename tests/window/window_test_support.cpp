@@ -11,6 +11,7 @@ namespace brevix::testing {
 
 int ScriptedQtServices::ShowMessage(std::string_view prompt, MessageStyle style,
                                     std::string_view title) {
+  if (real_dialogs) return QtRuntimeServices::ShowMessage(prompt, style, title);
   try {
     return script.ShowMessage(prompt, style, title);
   } catch (const std::logic_error& unscripted) {
@@ -21,6 +22,7 @@ int ScriptedQtServices::ShowMessage(std::string_view prompt, MessageStyle style,
 
 std::string ScriptedQtServices::AskText(std::string_view prompt, std::string_view title,
                                         std::string_view default_text) {
+  if (real_dialogs) return QtRuntimeServices::AskText(prompt, title, default_text);
   try {
     return script.AskText(prompt, title, default_text);
   } catch (const std::logic_error& unscripted) {
@@ -38,22 +40,45 @@ double ScriptedQtServices::NextRandom() {
   }
 }
 
+void ScriptedQtServices::PumpEvents() {
+  QtRuntimeServices::PumpEvents();
+  script.PumpEvents();
+}
+
+void ScriptedQtServices::PumpEventsFor(double seconds) {
+  QtRuntimeServices::PumpEvents();
+  script.PumpEventsFor(seconds);
+}
+
 void GameWindow::StartAs(const std::string& name) {
   services.script.AnswerText(name);
   window.Start();
 }
 
-void WhenDialogOpens(std::function<void(QWidget* dialog)> act) {
+void ScriptMadeUpRows(GameWindow& game) {
+  game.services.script.QueueRandom({0.5 / 70, 1.5 / 70, 2.5 / 70, 3.5 / 70, 4.5 / 70, 0.0});
+}
+
+void When(std::function<bool()> ready, std::function<void()> act) {
   auto* poll = new QTimer(qApp);
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(dialog);
-  });
+  poll->setInterval(0);
+  QObject::connect(poll, &QTimer::timeout, poll,
+                   [poll, ready = std::move(ready), act = std::move(act)] {
+                     if (!ready()) return;
+                     poll->stop();
+                     poll->deleteLater();
+                     act();
+                   });
   poll->start();
+}
+
+void WhenDialogOpens(std::function<void(QWidget* dialog)> act) {
+  When(
+      [] {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        return dialog != nullptr && dialog->isVisible();
+      },
+      [act = std::move(act)] { act(QApplication::activeModalWidget()); });
 }
 
 }  // namespace brevix::testing

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -18,18 +17,26 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) {
 
 namespace brevix::testing {
 
-// The real Qt services with the dialogs and the random source scripted, so a
-// test drives the real window and its event loop but decides every answer.
-// A dialog or random number the script lacks fails the test.
+// The real Qt services with the random source and the clocks scripted, so a
+// test drives the real window and its event loop but decides every number.
+// A pause's seconds pass the moment it waits, so a trip takes no real time;
+// each pump runs Qt's events, then the script's `on_pump`. The dialogs are
+// scripted too unless `real_dialogs` is set. A dialog or random number the
+// script lacks fails the test.
 class ScriptedQtServices : public QtRuntimeServices {
  public:
   ScriptedServices script;
+  bool real_dialogs = false;
 
   int ShowMessage(std::string_view prompt, MessageStyle style, std::string_view title) override;
   std::string AskText(std::string_view prompt, std::string_view title,
                       std::string_view default_text) override;
   void Reseed(double seed) override { script.Reseed(seed); }
   double NextRandom() override;
+  double SecondsSinceMidnight() override { return script.SecondsSinceMidnight(); }
+  double SteadySeconds() override { return script.SteadySeconds(); }
+  void PumpEvents() override;
+  void PumpEventsFor(double seconds) override;
 };
 
 // A main window on scripted services, created but not yet started.
@@ -43,6 +50,13 @@ struct GameWindow {
   template <typename T>
   T* Control(const char* name) { return window.findChild<T*>(name); }
 };
+
+// The high-score window's made-up rows: names 0 to 4 ("Bob" to "Carlos") and
+// a v of 1.
+void ScriptMadeUpRows(GameWindow& game);
+
+// Runs `act` once `ready` holds, looking each time the event loop turns.
+void When(std::function<bool()> ready, std::function<void()> act);
 
 // Runs `act` on the next modal dialog once it is open and waiting.
 void WhenDialogOpens(std::function<void(QWidget* dialog)> act);

@@ -1,0 +1,293 @@
+// Both windows' layout as the player sees it, offscreen: every control in
+// its designed place and size, the windows' fixed size, border and icon, and
+// every caption and value fitting its box. These run twice, at scale 1 and at
+// QT_SCALE_FACTOR=2 as on a high-density screen, where the logical layout
+// must stay the same and the windows draw at full resolution.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "highscores/high_score_window.h"
+#include "window/window_test_support.h"
+
+namespace brevix {
+namespace {
+
+using testing::GameWindow;
+using testing::ScriptMadeUpRows;
+
+QString TextOf(QWidget* control) {
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) return frame->title();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+  return {};
+}
+
+struct ControlRow {
+  const char* name;
+  const char* kind;
+  const char* container;
+  QRect pixels;
+  const char* text;
+};
+
+void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowControls : public ::testing::TestWithParam<ControlRow> {};
+
+// Every control stands in its container where the designer put it (twips
+// over 15, from the container's inside corner) with its initial text.
+TEST_P(MainWindowControls, StandsAtItsDesignedPlaceWithItsInitialText) {
+  const ControlRow& row = GetParam();
+  GameWindow game;
+
+  auto* control = game.Control<QWidget>(row.name);
+  ASSERT_NE(control, nullptr);
+  EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
+  ASSERT_NE(control->parentWidget(), nullptr);
+  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
+  EXPECT_EQ(control->geometry(), row.pixels);
+  EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
+}
+
+constexpr const char* kOpeningMessage =
+    "Choose a place to goto on the left then choose to buy or sell any of your shit or "
+    "atempt to harm them.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainWindowControls,
+    ::testing::Values(
+        ControlRow{"Frame1", "QGroupBox", "ClientArea", {4, 4, 89, 85}, "Weed"},
+        ControlRow{"Frame2", "QGroupBox", "ClientArea", {96, 4, 89, 85}, "Acid"},
+        ControlRow{"Frame3", "QGroupBox", "ClientArea", {188, 4, 89, 85}, "Cocain"},
+        ControlRow{"Frame4", "QGroupBox", "ClientArea", {280, 4, 89, 85}, "Herion"},
+        ControlRow{"Frame7", "QGroupBox", "ClientArea", {4, 92, 109, 117}, "Location"},
+        ControlRow{"Frame8", "QGroupBox", "ClientArea", {116, 92, 141, 117}, "Status"},
+        ControlRow{"Frame5", "QGroupBox", "ClientArea", {260, 92, 105, 45}, "Score"},
+        ControlRow{"Frame6", "QGroupBox", "ClientArea", {260, 140, 105, 69}, "Weapons"},
+        ControlRow{"Frame9", "QGroupBox", "ClientArea", {4, 208, 365, 37}, ""},
+        ControlRow{"Label1", "QLabel", "Frame1", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label5", "QLabel", "Frame1", {32, 16, 49, 25}, "0"},
+        ControlRow{"Label9", "QLabel", "Frame1", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label13", "QLabel", "Frame1", {40, 40, 37, 21}, "0"},
+        ControlRow{"Command1", "QPushButton", "Frame1", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command2", "QPushButton", "Frame1", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"Label2", "QLabel", "Frame2", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label6", "QLabel", "Frame2", {36, 16, 49, 25}, "0"},
+        ControlRow{"Label10", "QLabel", "Frame2", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label14", "QLabel", "Frame2", {44, 40, 37, 21}, "0"},
+        ControlRow{"Command3", "QPushButton", "Frame2", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command4", "QPushButton", "Frame2", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"Label3", "QLabel", "Frame3", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label7", "QLabel", "Frame3", {36, 16, 49, 25}, "0"},
+        ControlRow{"Label11", "QLabel", "Frame3", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label15", "QLabel", "Frame3", {44, 40, 37, 21}, "0"},
+        ControlRow{"Command5", "QPushButton", "Frame3", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command6", "QPushButton", "Frame3", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"Label4", "QLabel", "Frame4", {4, 20, 33, 17}, "Price:"},
+        ControlRow{"Label8", "QLabel", "Frame4", {32, 16, 53, 25}, "0"},
+        ControlRow{"Label12", "QLabel", "Frame4", {4, 44, 41, 17}, "Supply:"},
+        ControlRow{"Label16", "QLabel", "Frame4", {40, 40, 45, 21}, "0"},
+        ControlRow{"Command7", "QPushButton", "Frame4", {4, 64, 37, 17}, "Buy"},
+        ControlRow{"Command8", "QPushButton", "Frame4", {52, 64, 33, 17}, "Sell"},
+        ControlRow{"List2", "QListWidget", "Frame7", {4, 16, 101, 95}, ""},
+        ControlRow{"Label19", "QLabel", "Frame8", {8, 16, 125, 73}, kOpeningMessage},
+        ControlRow{"Command9", "QPushButton", "Frame8", {4, 92, 65, 21}, "Punch"},
+        ControlRow{"Command10", "QPushButton", "Frame8", {72, 92, 65, 21}, "Shoot"},
+        ControlRow{"Label17", "QLabel", "Frame5", {8, 12, 13, 21}, "$"},
+        ControlRow{"Label18", "QLabel", "Frame5", {20, 16, 81, 25}, "55"},
+        ControlRow{"List1", "QListWidget", "Frame6", {4, 20, 97, 43}, ""},
+        ControlRow{"Label20", "QLabel", "Frame9", {4, 12, 109, 17}, "Begin"},
+        ControlRow{"ProgressBar1", "QProgressBar", "Frame9", {108, 12, 185, 17}, ""},
+        ControlRow{"Label21", "QLabel", "Frame9", {300, 12, 29, 21}, "Day"},
+        ControlRow{"Label22", "QLabel", "Frame9", {328, 12, 33, 21}, "0"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The client area is 5580 x 4020 twips below the menu bar, the status bar
+// docked along its bottom; the window cannot be resized, minimised or
+// maximised, and opens with its client area at 1485, 2490.
+TEST(MainWindow, HasItsFixedSizeBorderIconAndPlace) {
+  GameWindow game;
+  QMainWindow& window = game.window;
+  game.StartAs("Guest");
+
+  EXPECT_EQ(window.objectName(), "Brevix");
+  EXPECT_EQ(window.windowTitle(), "Brevix version 2 by pim - zorvak");
+  QWidget* client = window.centralWidget();
+  EXPECT_EQ(client->size(), QSize(372, 247));
+  QStatusBar* bar = window.statusBar();
+  EXPECT_EQ(bar->objectName(), "StatusBar1");
+  EXPECT_EQ(bar->geometry(), QRect(0, client->geometry().bottom() + 1, 372, 21));
+  EXPECT_EQ(window.height(), window.menuBar()->height() + 268);
+  EXPECT_EQ(window.width(), 372);
+
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(99, 166));
+
+  const QIcon icon = window.windowIcon();
+  ASSERT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  const QImage picture = icon.pixmap(32, 32).toImage();
+  EXPECT_TRUE(picture.hasAlphaChannel());
+  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);     // a corner lies outside the mask
+  EXPECT_EQ(qAlpha(picture.pixel(16, 16)), 255);
+}
+
+// Two panels side by side from the left edge: the rank, then the name.
+TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
+  GameWindow game;
+  auto* rank = game.Control<QLabel>("RankPanel");
+  auto* name = game.Control<QLabel>("NamePanel");
+  ASSERT_TRUE(rank && name);
+  EXPECT_EQ(rank->text(), "Beginner Dealer");
+  EXPECT_EQ(name->text(), "Name");
+
+  game.StartAs("Guest");
+
+  EXPECT_EQ(rank->parentWidget()->objectName(), "StatusBar1");
+  EXPECT_EQ(rank->geometry(), QRect(0, 0, 167, 21));
+  EXPECT_EQ(name->geometry(), QRect(167, 0, 185, 21));
+  EXPECT_EQ(rank->text(), "Beginner Dealer");
+  EXPECT_EQ(name->text(), "Guest");
+}
+
+struct FormRow {
+  const char* name;
+  const char* container;
+  QRect pixels;
+  const char* text;
+};
+
+void PrintTo(const FormRow& row, std::ostream* out) { *out << row.name; }
+
+class HighScoreWindowControls : public ::testing::TestWithParam<FormRow> {};
+
+// Each control where the designer put it, and every label written before
+// the window is first shown: the design texts never show.
+TEST_P(HighScoreWindowControls, StandAtTheirPlacesWithTheRowsWritten) {
+  const FormRow& row = GetParam();
+  GameWindow game;
+  ScriptMadeUpRows(game);
+  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
+  ASSERT_NE(form, nullptr);
+
+  auto* control = form->findChild<QWidget*>(row.name);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
+  EXPECT_EQ(control->geometry(), row.pixels);
+  QString text;
+  if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+  if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
+  EXPECT_EQ(text, row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighScoreWindowControls,
+    ::testing::Values(FormRow{"Frame1", "Form1", {4, 4, 141, 121}, "Name"},
+                      FormRow{"Frame2", "Form1", {148, 4, 133, 121}, "Score"},
+                      FormRow{"Frame3", "Form1", {4, 128, 277, 45}, ""},
+                      FormRow{"Command1", "Frame3", {100, 12, 85, 29}, "ok"},
+                      FormRow{"Name1", "Frame1", {4, 20, 125, 17}, "Ringo"},
+                      FormRow{"Name2", "Frame1", {4, 36, 133, 17}, "Bob"},
+                      FormRow{"Name3", "Frame1", {4, 52, 133, 13}, "Mike"},
+                      FormRow{"Name4", "Frame1", {4, 68, 133, 25}, "Steve"},
+                      FormRow{"Name5", "Frame1", {4, 84, 133, 17}, "Jenny"},
+                      FormRow{"Name6", "Frame1", {4, 100, 133, 17}, "Carlos"},
+                      FormRow{"score1", "Frame2", {4, 20, 125, 17}, "9500"},
+                      FormRow{"score2", "Frame2", {4, 36, 125, 17}, "8991"},
+                      FormRow{"score3", "Frame2", {4, 52, 121, 13}, "6933"},
+                      FormRow{"score4", "Frame2", {4, 68, 125, 17}, "3442"},
+                      FormRow{"score5", "Frame2", {4, 84, 117, 17}, "4810"},
+                      FormRow{"score6", "Frame2", {4, 100, 125, 17}, "1785"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
+  GameWindow game;
+  game.StartAs("Guest");
+  ScriptMadeUpRows(game);
+  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
+  ASSERT_NE(form, nullptr);
+
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->windowTitle(), "Todays high Scores");
+  EXPECT_EQ(form->size(), QSize(285, 173));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(form->mapToGlobal(QPoint(0, 0)), QPoint(336, 140));
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const QList<QSize> sizes = form->windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+
+  QStringList focusable;
+  for (QWidget* child : form->findChildren<QWidget*>()) {
+    if (child->focusPolicy() & Qt::TabFocus) focusable << child->objectName();
+  }
+  EXPECT_EQ(focusable, QStringList{"Command1"});
+}
+
+// Every caption, and every value a field can come to hold in play, fits its
+// box on one line: nothing is cut off, at scale 1 or at QT_SCALE_FACTOR=2.
+TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
+  GameWindow game;
+  ScriptMadeUpRows(game);
+  game.window.ScoreBoard().ShowHighScores("Goldie Lox", "32767");
+  const auto fits = [](QWidget* box, const QString& text, int margin) {
+    const QFontMetrics metrics(box->font());
+    return metrics.horizontalAdvance(text) + margin <= box->width() &&
+           metrics.height() <= box->height();
+  };
+  const std::pair<const char*, QStringList> values[] = {
+      {"Label5", {"50", "0"}},     {"Label6", {"130"}},          {"Label7", {"170"}},
+      {"Label8", {"200"}},         {"Label13", {"999"}},         {"Label16", {"999"}},
+      {"Label18", {"-32768", "99999"}},                          {"Label22", {"9999"}},
+      {"Label20", {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
+      {"RankPanel", {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer",
+                     "Gangstar Dealer!"}},
+  };
+  for (const auto& [name, texts] : values) {
+    auto* label = game.Control<QLabel>(name);
+    for (const QString& text : texts) EXPECT_TRUE(fits(label, text, 0)) << name << " " << text;
+  }
+  for (QLabel* label : game.window.findChildren<QLabel*>()) {
+    if (label->objectName().startsWith("Label") && label->objectName() != "Label19") {
+      EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
+    }
+  }
+  for (QPushButton* button : game.window.findChildren<QPushButton*>()) {
+    EXPECT_TRUE(fits(button, button->text(), 4)) << button->objectName();
+  }
+  for (QGroupBox* frame : game.window.findChildren<QGroupBox*>()) {
+    EXPECT_TRUE(fits(frame, frame->title(), 12)) << frame->objectName();
+  }
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
+  }
+}
+
+// At double scale the windows draw at twice the pixels, not stretched.
+TEST(Layout, DrawsAtTheScreensFullResolution) {
+  GameWindow game;
+  game.StartAs("Guest");
+  const qreal scale = game.window.devicePixelRatioF();
+  EXPECT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+  const QPixmap picture = game.window.grab();
+  EXPECT_EQ(picture.devicePixelRatio(), scale);
+  EXPECT_EQ(picture.size(), game.window.size() * scale);
+}
+
+}  // namespace
+}  // namespace brevix
