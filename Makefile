@@ -8,18 +8,27 @@ FUZZ_SECONDS ?= 300
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench fuzz install package screenshots deps bench-deps configure build \
-        sanitized-build fuzz-build clean
+.PHONY: run test test-built test-sanitized test-fuzzed bench fuzz install package screenshots \
+        deps bench-deps configure build sanitized-build fuzz-build clean
 
 run: build
 	./$(BUILD)/brevix
 
 # The suite as built for players, the same suite under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
-# the name prompt.
-test: build sanitized-build fuzz-build
+# the name prompt: three builds, each tested as soon as it is built, side by
+# side. Every warning is an error here.
+test: deps
+	$(MAKE) --no-print-directory -j3 --output-sync=target CONFIGURE_FLAGS=-DBREVIX_WERROR=ON \
+	  test-built test-sanitized test-fuzzed
+
+test-built: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+test-sanitized: sanitized-build
 	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS)
+
+test-fuzzed: fuzz-build
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 # Processor time and memory of the game against a bare Qt window, under Xvfb.
@@ -52,17 +61,19 @@ bench-deps:
 	@scripts/install-deps xvfb
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(CONFIGURE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)
 
 sanitized-build: deps
-	cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIX_SANITIZE=ON
+	cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIX_SANITIZE=ON \
+	  -DBREVIX_WERROR=ON
 	cmake --build $(SANITIZED_BUILD)
 
 fuzz-build: deps
-	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBREVIX_WERROR=ON
 	cmake --build $(FUZZ_BUILD)
 
 clean:

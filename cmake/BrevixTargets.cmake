@@ -11,3 +11,12 @@ function(brevix_headers target)
   endif()
   target_include_directories(${target} PUBLIC "${root}")
 endfunction()
+
+option(BREVIX_WERROR "Treat compiler warnings as errors (make test turns it on)" OFF)
+
+# The warnings every target of the game's own is built with.
+function(brevix_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wno-missing-field-initializers $<$<BOOL:${BREVIX_WERROR}>:-Werror>)
+endfunction()
