@@ -78,6 +78,7 @@ void BuildControls(QWidget& client, std::span<const ControlLayout> layouts) {
   for (const ControlLayout& layout : layouts) {
     QWidget* control = CreateControl(layout, containers.value(ToQString(layout.container)));
     control->setObjectName(ToQString(layout.name));
+    control->setAccessibleDescription(ToQString(layout.description));
     control->setGeometry(Pixels(layout.rect));
     if (layout.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
   }

@@ -31,6 +31,9 @@ struct ControlLayout {
   TwipsRect rect;
   std::string_view caption;  // frames, buttons and fixed labels; board fields show the board
   ControlLook look = {};
+  // What the control is, for a screen reader; a field's live value is its
+  // own text.
+  std::string_view description = {};
 };
 
 }  // namespace brevix

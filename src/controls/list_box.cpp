@@ -1,5 +1,9 @@
 #include "controls/list_box.h"
 
+#include <QScopedValueRollback>
+
+#include "controls/qt_text.h"
+
 namespace brevix {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
@@ -10,19 +14,22 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
           &ListBox::SelectionChanged);
 }
 
-void ListBox::ShowSelection(int row) {
+void ListBox::ShowSelection(std::optional<std::size_t> row) {
   const QScopedValueRollback guard(showing_board_, true);
-  if (row < 0) {
+  if (!row) {
     clearSelection();
     setCurrentRow(-1, QItemSelectionModel::Clear);
-  } else if (currentRow() != row || !item(row)->isSelected()) {
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    return;
+  }
+  const int shown = static_cast<int>(*row);
+  if (currentRow() != shown || !item(shown)->isSelected()) {
+    setCurrentRow(shown, QItemSelectionModel::ClearAndSelect);
   }
 }
 
-void ListBox::ShowInserted(int row, const QString& text) {
+void ListBox::ShowInserted(int row, std::string_view text) {
   const QScopedValueRollback guard(showing_board_, true);
-  insertItem(row, text);
+  insertItem(row, ToQString(text));
 }
 
 void ListBox::ShowCleared() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QListWidget>
-#include <QScopedValueRollback>
+#include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace brevix {
 
@@ -14,9 +16,9 @@ class ListBox : public QListWidget {
  public:
   explicit ListBox(QWidget* parent = nullptr);
 
-  // Shows a selection the board made; raises no event.
-  void ShowSelection(int row);
-  void ShowInserted(int row, const QString& text);
+  // Shows a selection the board made, or none; raises no event.
+  void ShowSelection(std::optional<std::size_t> row);
+  void ShowInserted(int row, std::string_view text);
   void ShowCleared();
 
  signals:

@@ -10,24 +10,16 @@ namespace brevix {
 
 std::string GameBoard::CashText() const { return DecimalText(cash_); }
 
-void GameBoard::SetCash(double cash) {
-  Update(cash_, cash);
-  Report(BoardField::Cash);
-}
+void GameBoard::SetCash(double cash) { Write(cash_, cash, BoardField::Cash); }
 
-void GameBoard::SetDayCount(double days) {
-  Update(day_count_, days);
-  Report(BoardField::DayCount);
-}
+void GameBoard::SetDayCount(double days) { Write(day_count_, days, BoardField::DayCount); }
 
 void GameBoard::SetPrice(Commodity good, double price) {
-  Update(prices_[Index(good)], price);
-  Report(BoardField::Price, Index(good));
+  Write(prices_[Index(good)], price, BoardField::Price, Index(good));
 }
 
 void GameBoard::SetHolding(Commodity good, double units) {
-  Update(holdings_[Index(good)], units);
-  Report(BoardField::Holding, Index(good));
+  Write(holdings_[Index(good)], units, BoardField::Holding, Index(good));
 }
 
 void GameBoard::AppendWeapon(std::string name) {
@@ -49,8 +41,7 @@ std::string_view GameBoard::SelectedWeapon() const {
 
 void GameBoard::SelectWeapon(std::optional<std::size_t> index) {
   if (index && *index >= weapons_.size()) index.reset();
-  Update(selected_weapon_, index);
-  Report(BoardField::WeaponSelection);
+  Write(selected_weapon_, index, BoardField::WeaponSelection);
 }
 
 void GameBoard::AddLocation(std::string name) {
@@ -70,48 +61,39 @@ std::string_view GameBoard::SelectedLocation() const {
 
 void GameBoard::SelectLocation(std::optional<std::size_t> index) {
   if (index && *index >= locations_.size()) index.reset();
-  Update(selected_location_, index);
-  Report(BoardField::LocationSelection);
+  Write(selected_location_, index, BoardField::LocationSelection);
 }
 
 void GameBoard::SetLocationListEnabled(bool enabled) {
-  Update(location_list_enabled_, enabled);
-  Report(BoardField::LocationListEnabled);
+  Write(location_list_enabled_, enabled, BoardField::LocationListEnabled);
 }
 
 void GameBoard::SetMessageLine(std::string text) {
-  Update(message_line_, std::move(text));
-  Report(BoardField::MessageLine);
+  Write(message_line_, std::move(text), BoardField::MessageLine);
 }
 
 void GameBoard::SetStageLine(std::string text) {
-  Update(stage_line_, std::move(text));
-  Report(BoardField::StageLine);
+  Write(stage_line_, std::move(text), BoardField::StageLine);
 }
 
 void GameBoard::SetTripProgressMaximum(int maximum) {
-  Update(trip_progress_.maximum, maximum);
-  Report(BoardField::TripProgress);
+  Write(trip_progress_.maximum, maximum, BoardField::TripProgress);
 }
 
 void GameBoard::SetTripProgressValue(int value) {
-  Update(trip_progress_.value, value);
-  Report(BoardField::TripProgress);
+  Write(trip_progress_.value, value, BoardField::TripProgress);
 }
 
 void GameBoard::SetRankPanel(std::string text) {
-  Update(rank_panel_, std::move(text));
-  Report(BoardField::RankPanel);
+  Write(rank_panel_, std::move(text), BoardField::RankPanel);
 }
 
 void GameBoard::SetNamePanel(std::string text) {
-  Update(name_panel_, std::move(text));
-  Report(BoardField::NamePanel);
+  Write(name_panel_, std::move(text), BoardField::NamePanel);
 }
 
 void GameBoard::SetButtonEnabled(GameButton button, bool enabled) {
-  Update(buttons_enabled_[Index(button)], enabled);
-  Report(BoardField::ButtonEnabled, Index(button));
+  Write(buttons_enabled_[Index(button)], enabled, BoardField::ButtonEnabled, Index(button));
 }
 
 void SetAllButtonsEnabled(GameBoard& board, bool enabled) {

@@ -143,10 +143,12 @@ class GameBoard {
   void SetButtonEnabled(GameButton button, bool enabled);
 
  private:
+  // Stores `value` in `field`, then tells the view of the write.
   template <typename T, typename U>
-  void Update(T& field, U&& value) {
+  void Write(T& field, U&& value, BoardField written, int index = 0) {
     if (field != value) ++revision_;
     field = std::forward<U>(value);
+    Report(written, index);
   }
   void Report(BoardField field, int index = 0) {
     if (view_ != nullptr) view_->FieldWritten(field, index);

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/game_board.h"
-#include "core/runtime_services.h"
 #include "core/high_scores.h"
+#include "core/runtime_services.h"
 
 namespace brevix {
 

@@ -1,20 +1,21 @@
 #include "highscores/high_score_icon.h"
 
 #include <QPixmap>
+#include <array>
+#include <string>
+#include <vector>
 
 namespace brevix {
 namespace {
 
+// A gold cup on a wooden stand, in six colours and a mask, drawn at both
+// sizes in the same colours.
+constexpr std::array<const char*, 6> kTrophyColours = {
+    "  c None", "h c #FFF2A0", "o c #E8B820", "d c #A07010", "k c #5A3A1A", "w c #F0F0F0",
+};
+
 // clang-format off
-// A gold cup on a wooden stand, in six colours and a mask.
-const char* const kTrophy32Xpm[] = {
-    "32 32 6 1",
-    "  c None",
-    "h c #FFF2A0",
-    "o c #E8B820",
-    "d c #A07010",
-    "k c #5A3A1A",
-    "w c #F0F0F0",
+constexpr std::array<const char*, 32> kTrophy32 = {
     "                                ",
     "                                ",
     "                                ",
@@ -50,14 +51,7 @@ const char* const kTrophy32Xpm[] = {
 };
 
 // The same cup drawn again for 16 x 16.
-const char* const kTrophy16Xpm[] = {
-    "16 16 6 1",
-    "  c None",
-    "h c #FFF2A0",
-    "o c #E8B820",
-    "d c #A07010",
-    "k c #5A3A1A",
-    "w c #F0F0F0",
+constexpr std::array<const char*, 16> kTrophy16 = {
     "                ",
     "   dddddddddd   ",
     "  dhhhoooodddd  ",
@@ -77,12 +71,23 @@ const char* const kTrophy16Xpm[] = {
 };
 // clang-format on
 
+// An XPM picture of the cup: its size, the colours, then its rows.
+template <std::size_t Size>
+QPixmap Trophy(const std::array<const char*, Size>& rows) {
+  const std::string header = std::to_string(Size) + " " + std::to_string(Size) + " " +
+                             std::to_string(kTrophyColours.size()) + " 1";
+  std::vector<const char*> xpm = {header.c_str()};
+  xpm.insert(xpm.end(), kTrophyColours.begin(), kTrophyColours.end());
+  xpm.insert(xpm.end(), rows.begin(), rows.end());
+  return QPixmap(xpm.data());
+}
+
 }  // namespace
 
 QIcon HighScoreIcon() {
   QIcon icon;
-  icon.addPixmap(QPixmap(kTrophy32Xpm));
-  icon.addPixmap(QPixmap(kTrophy16Xpm));
+  icon.addPixmap(Trophy(kTrophy32));
+  icon.addPixmap(Trophy(kTrophy16));
   return icon;
 }
 

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <array>
 
-#include "highscores/high_score_icon.h"
-#include "highscores/made_up_rows.h"
 #include "controls/child.h"
 #include "controls/control_factory.h"
 #include "controls/qt_text.h"
+#include "highscores/high_score_icon.h"
+#include "highscores/made_up_rows.h"
 
 namespace brevix {
 namespace {

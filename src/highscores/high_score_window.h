@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/runtime_services.h"
 #include "core/high_scores.h"
+#include "core/runtime_services.h"
 
 namespace brevix {
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "core/runtime_services.h"
 #include "controls/fonts.h"
 #include "controls/qt_text.h"
+#include "core/runtime_services.h"
 
 namespace brevix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/game_board.h"
-#include "core/runtime_services.h"
 #include "core/high_scores.h"
+#include "core/runtime_services.h"
 
 namespace brevix {
 

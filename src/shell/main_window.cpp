@@ -8,15 +8,15 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "core/decimal_text.h"
 #include "controls/board_label.h"
 #include "controls/child.h"
 #include "controls/control_factory.h"
-#include "shell/icons.h"
 #include "controls/list_box.h"
+#include "controls/qt_text.h"
+#include "core/decimal_text.h"
+#include "shell/icons.h"
 #include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
-#include "controls/qt_text.h"
 #include "shell/wiring.h"
 
 namespace brevix {
@@ -32,9 +32,6 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   BuildStatusBar();
   BuildTimers();
   SetTabOrder();
-  for (const auto& [name, description] : kAccessibleDescriptions) {
-    Child<QWidget>(*this, ToQString(name)).setAccessibleDescription(ToQString(description));
-  }
   ShowWholeBoard();
   ConnectEventWiring(*this, game_);
 
@@ -71,8 +68,9 @@ void MainWindow::BuildClientArea() {
   BuildControls(*client, MainWindowControls());
 
   for (int good = 0; good < kCommodityCount; ++good) {
-    price_fields_[good] = &Child<BoardLabel>(*client, ToQString(kGoodsFrames[good].price_field));
-    holding_fields_[good] = &Child<BoardLabel>(*client, ToQString(kGoodsFrames[good].holding_field));
+    const GoodsFrameLayout& frame = kGoodsFrames[good];
+    price_fields_[good] = &Child<BoardLabel>(*client, ToQString(frame.price_field));
+    holding_fields_[good] = &Child<BoardLabel>(*client, ToQString(frame.holding_field));
   }
   for (int button = 0; button < kGameButtonCount; ++button) {
     buttons_[button] = &Child<QPushButton>(*client, QStringLiteral("Command%1").arg(button + 1));
@@ -125,9 +123,10 @@ void MainWindow::BuildStatusBar() {
   // Placed by hand rather than added to the bar's own layout, which would
   // put margins and spacing between the panels.
   int left = 0;
-  for (const auto& [name, width_twips] : kStatusPanels) {
+  for (const auto& [name, width_twips, description] : kStatusPanels) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(ToQString(name));
+    panel->setAccessibleDescription(ToQString(description));
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(left, 0, Pixels(width_twips), bar->height());
@@ -182,63 +181,32 @@ void MainWindow::FieldWritten(BoardField field, int index) {
     shown_revision_ = board_.Revision();
     services_.BoardChanged(shown_revision_);
   }
+  const auto number = [](double value) { return ToQString(DecimalText(value)); };
+  const auto good = Commodity(index);
+  const auto button = GameButton(index);
+  // clang-format off
   switch (field) {
-    case BoardField::Cash:
-      cash_field_->Write(ToQString(board_.CashText()));
+    case BoardField::Cash: cash_field_->Write(ToQString(board_.CashText())); break;
+    case BoardField::DayCount: day_field_->Write(number(board_.DayCount())); break;
+    case BoardField::Price: price_fields_[index]->Write(number(board_.Price(good))); break;
+    case BoardField::Holding: holding_fields_[index]->Write(number(board_.Holding(good))); break;
+    case BoardField::WeaponAdded: weapon_list_->ShowInserted(index, board_.Weapons()[index]); break;
+    case BoardField::WeaponsCleared: weapon_list_->ShowCleared(); break;
+    case BoardField::WeaponSelection: weapon_list_->ShowSelection(board_.SelectedWeaponIndex()); break;
+    case BoardField::LocationAdded: location_list_->ShowInserted(index, board_.Locations()[index]); break;
+    case BoardField::LocationSelection: location_list_->ShowSelection(board_.SelectedLocationIndex()); break;
+    case BoardField::LocationListEnabled: location_list_->setEnabled(board_.LocationListEnabled()); break;
+    case BoardField::MessageLine: message_line_->Write(ToQString(board_.MessageLine())); break;
+    case BoardField::StageLine: stage_line_->Write(ToQString(board_.StageLine())); break;
+    case BoardField::TripProgress:
+      trip_progress_->setRange(board_.TripProgress().minimum, board_.TripProgress().maximum);
+      trip_progress_->setValue(board_.TripProgress().value);
       break;
-    case BoardField::DayCount:
-      day_field_->Write(ToQString(DecimalText(board_.DayCount())));
-      break;
-    case BoardField::Price:
-      price_fields_[index]->Write(ToQString(DecimalText(board_.Price(Commodity(index)))));
-      break;
-    case BoardField::Holding:
-      holding_fields_[index]->Write(ToQString(DecimalText(board_.Holding(Commodity(index)))));
-      break;
-    case BoardField::WeaponAdded:
-      weapon_list_->ShowInserted(index, ToQString(board_.Weapons()[index]));
-      break;
-    case BoardField::WeaponsCleared:
-      weapon_list_->ShowCleared();
-      break;
-    case BoardField::WeaponSelection: {
-      const auto row = board_.SelectedWeaponIndex();
-      weapon_list_->ShowSelection(row ? static_cast<int>(*row) : -1);
-      break;
-    }
-    case BoardField::LocationAdded:
-      location_list_->ShowInserted(index, ToQString(board_.Locations()[index]));
-      break;
-    case BoardField::LocationSelection: {
-      const auto row = board_.SelectedLocationIndex();
-      location_list_->ShowSelection(row ? static_cast<int>(*row) : -1);
-      break;
-    }
-    case BoardField::LocationListEnabled:
-      location_list_->setEnabled(board_.LocationListEnabled());
-      break;
-    case BoardField::MessageLine:
-      message_line_->Write(ToQString(board_.MessageLine()));
-      break;
-    case BoardField::StageLine:
-      stage_line_->Write(ToQString(board_.StageLine()));
-      break;
-    case BoardField::TripProgress: {
-      const TripProgressBar& progress = board_.TripProgress();
-      trip_progress_->setRange(progress.minimum, progress.maximum);
-      trip_progress_->setValue(progress.value);
-      break;
-    }
-    case BoardField::RankPanel:
-      rank_panel_->setText(ToQString(board_.RankPanel()));
-      break;
-    case BoardField::NamePanel:
-      name_panel_->setText(ToQString(board_.NamePanel()));
-      break;
-    case BoardField::ButtonEnabled:
-      buttons_[index]->setEnabled(board_.ButtonEnabled(GameButton(index)));
-      break;
+    case BoardField::RankPanel: rank_panel_->setText(ToQString(board_.RankPanel())); break;
+    case BoardField::NamePanel: name_panel_->setText(ToQString(board_.NamePanel())); break;
+    case BoardField::ButtonEnabled: buttons_[index]->setEnabled(board_.ButtonEnabled(button)); break;
   }
+  // clang-format on
 }
 
 }  // namespace brevix

@@ -5,25 +5,23 @@ namespace brevix {
 std::vector<ControlLayout> MainWindowControls() {
   std::vector<ControlLayout> controls(kWindowFrames.begin(), kWindowFrames.end());
   for (const GoodsFrameLayout& goods : kGoodsFrames) {
-    const auto in = goods.frame;
-    controls.push_back({goods.price_caption, ControlKind::Label, in, kPriceCaptionRect, "Price:"});
-    controls.push_back({goods.price_field,
-                        ControlKind::Label,
-                        in,
-                        {goods.price_left, kPriceFieldTop, goods.price_width, kPriceFieldHeight},
-                        "",
-                        kPriceFieldLook});
-    controls.push_back(
-        {goods.supply_caption, ControlKind::Label, in, kSupplyCaptionRect, "Supply:"});
-    controls.push_back(
-        {goods.holding_field,
-         ControlKind::Label,
-         in,
-         {goods.holding_left, kHoldingFieldTop, goods.holding_width, kHoldingFieldHeight},
-         "",
-         kHoldingFieldLook});
-    controls.push_back({goods.buy, ControlKind::Button, in, kBuyButtonRect, "Buy"});
-    controls.push_back({goods.sell, ControlKind::Button, in, kSellButtonRect, "Sell"});
+    const std::string_view in = goods.frame;
+    const TwipsRect price = {goods.price_left, kPriceFieldTop, goods.price_width,
+                             kPriceFieldHeight};
+    const TwipsRect holding = {goods.holding_left, kHoldingFieldTop, goods.holding_width,
+                               kHoldingFieldHeight};
+    const GoodsFrameLayout::Descriptions& said = goods.descriptions;
+    // clang-format off
+    const ControlLayout frame_controls[] = {
+        {goods.price_caption, ControlKind::Label, in, kPriceCaptionRect, "Price:"},
+        {goods.price_field, ControlKind::Label, in, price, "", kPriceFieldLook, said.price},
+        {goods.supply_caption, ControlKind::Label, in, kSupplyCaptionRect, "Supply:"},
+        {goods.holding_field, ControlKind::Label, in, holding, "", kHoldingFieldLook, said.holding},
+        {goods.buy, ControlKind::Button, in, kBuyButtonRect, "Buy", {}, said.buy},
+        {goods.sell, ControlKind::Button, in, kSellButtonRect, "Sell", {}, said.sell},
+    };
+    // clang-format on
+    controls.insert(controls.end(), std::begin(frame_controls), std::end(frame_controls));
   }
   controls.insert(controls.end(), kOtherControls.begin(), kOtherControls.end());
   return controls;

@@ -47,13 +47,21 @@ struct GoodsFrameLayout {
   int holding_left, holding_width;
   std::string_view buy;
   std::string_view sell;
+  // What a screen reader calls the price, the holding and the two buttons.
+  struct Descriptions {
+    std::string_view price, holding, buy, sell;
+  } descriptions;
 };
 
 inline constexpr std::array kGoodsFrames = {  // in Commodity order
-    GoodsFrameLayout{"Frame1", "Label1", "Label5", 480, 735, "Label9", "Label13", 600, 555, "Command1", "Command2"},
-    GoodsFrameLayout{"Frame2", "Label2", "Label6", 540, 735, "Label10", "Label14", 660, 555, "Command3", "Command4"},
-    GoodsFrameLayout{"Frame3", "Label3", "Label7", 540, 735, "Label11", "Label15", 660, 555, "Command5", "Command6"},
-    GoodsFrameLayout{"Frame4", "Label4", "Label8", 480, 795, "Label12", "Label16", 600, 675, "Command7", "Command8"},
+    GoodsFrameLayout{"Frame1", "Label1", "Label5", 480, 735, "Label9", "Label13", 600, 555, "Command1", "Command2",
+                     {"Weed price", "Weed held", "Buy weed", "Sell weed"}},
+    GoodsFrameLayout{"Frame2", "Label2", "Label6", 540, 735, "Label10", "Label14", 660, 555, "Command3", "Command4",
+                     {"Acid price", "Acid held", "Buy acid", "Sell acid"}},
+    GoodsFrameLayout{"Frame3", "Label3", "Label7", 540, 735, "Label11", "Label15", 660, 555, "Command5", "Command6",
+                     {"Cocaine price", "Cocaine held", "Buy cocaine", "Sell cocaine"}},
+    GoodsFrameLayout{"Frame4", "Label4", "Label8", 480, 795, "Label12", "Label16", 600, 675, "Command7", "Command8",
+                     {"Heroin price", "Heroin held", "Buy heroin", "Sell heroin"}},
 };
 
 inline constexpr TwipsRect kPriceCaptionRect = {60, 300, 495, 255};
@@ -69,21 +77,23 @@ inline constexpr ControlLook kHoldingFieldLook = {.face = FontFace::SansSerif, .
                                                   .back_rgb = kLightGrey};
 
 inline constexpr std::array kOtherControls = {
-    ControlLayout{"List2", ControlKind::List, "Frame7", {60, 240, 1515, 1425}, ""},
+    ControlLayout{"List2", ControlKind::List, "Frame7", {60, 240, 1515, 1425}, "", {}, "Places to go"},
     ControlLayout{"Label19", ControlKind::Label, "Frame8", {120, 240, 1875, 1095}, "",
-                  {.face = FontFace::Comic, .point_size = 8.25}},
-    ControlLayout{"Command9", ControlKind::Button, "Frame8", {60, 1380, 975, 315}, "Punch"},
-    ControlLayout{"Command10", ControlKind::Button, "Frame8", {1080, 1380, 975, 315}, "Shoot"},
+                  {.face = FontFace::Comic, .point_size = 8.25}, "Message"},
+    ControlLayout{"Command9", ControlKind::Button, "Frame8", {60, 1380, 975, 315}, "Punch", {}, "Punch"},
+    ControlLayout{"Command10", ControlKind::Button, "Frame8", {1080, 1380, 975, 315}, "Shoot", {}, "Shoot"},
     ControlLayout{"Label17", ControlKind::Label, "Frame5", {120, 180, 195, 315}, "$",
                   {.face = FontFace::SansSerif, .point_size = 13.5, .text_rgb = 0x008000,
                    .back_rgb = kLightGrey}},
     ControlLayout{"Label18", ControlKind::Label, "Frame5", {300, 240, 1215, 375}, "",
-                  {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000}},
-    ControlLayout{"List1", ControlKind::List, "Frame6", {60, 300, 1455, 645}, ""},
-    ControlLayout{"Label20", ControlKind::Label, "Frame9", {60, 180, 1635, 255}, ""},
-    ControlLayout{"ProgressBar1", ControlKind::ProgressBar, "Frame9", {1620, 180, 2775, 255}, ""},
+                  {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000},
+                  "Cash"},
+    ControlLayout{"List1", ControlKind::List, "Frame6", {60, 300, 1455, 645}, "", {}, "Weapons"},
+    ControlLayout{"Label20", ControlKind::Label, "Frame9", {60, 180, 1635, 255}, "", {}, "Trip stage"},
+    ControlLayout{"ProgressBar1", ControlKind::ProgressBar, "Frame9", {1620, 180, 2775, 255}, "", {},
+                  "Trip progress"},
     ControlLayout{"Label21", ControlKind::Label, "Frame9", {4500, 180, 435, 315}, "Day"},
-    ControlLayout{"Label22", ControlKind::Label, "Frame9", {4920, 180, 495, 315}, ""},
+    ControlLayout{"Label22", ControlKind::Label, "Frame9", {4920, 180, 495, 315}, "", {}, "Day"},
 };
 
 // clang-format on
@@ -99,10 +109,11 @@ inline constexpr int kStatusBarHeightTwips = 315;
 struct StatusPanelLayout {
   std::string_view name;
   int width_twips;
+  std::string_view description;  // for a screen reader
 };
 inline constexpr std::array kStatusPanels = {
-    StatusPanelLayout{"RankPanel", 2505},
-    StatusPanelLayout{"NamePanel", 2775},
+    StatusPanelLayout{"RankPanel", 2505, "Rank"},
+    StatusPanelLayout{"NamePanel", 2775, "Player name"},
 };
 
 // The order in which the keyboard focus moves.
@@ -110,30 +121,5 @@ inline constexpr std::array<std::string_view, 12> kTabOrder = {
     "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
     "Command7", "Command8", "List1",    "List2",    "Command9", "Command10",
 };
-
-// What each control that shows a board field, and each button, is, for a
-// screen reader. The live value is the control's own text.
-struct AccessibleDescription {
-  std::string_view control;
-  std::string_view description;
-};
-// clang-format off
-inline constexpr AccessibleDescription kAccessibleDescriptions[] = {
-    AccessibleDescription{"Label5", "Weed price"},     {"Label6", "Acid price"},
-    {"Label7", "Cocaine price"},                       {"Label8", "Heroin price"},
-    {"Label13", "Weed held"},                          {"Label14", "Acid held"},
-    {"Label15", "Cocaine held"},                       {"Label16", "Heroin held"},
-    {"Label18", "Cash"},                               {"Label22", "Day"},
-    {"Label19", "Message"},                            {"Label20", "Trip stage"},
-    {"ProgressBar1", "Trip progress"},                 {"List1", "Weapons"},
-    {"List2", "Places to go"},                         {"RankPanel", "Rank"},
-    {"NamePanel", "Player name"},                      {"Command1", "Buy weed"},
-    {"Command2", "Sell weed"},                         {"Command3", "Buy acid"},
-    {"Command4", "Sell acid"},                         {"Command5", "Buy cocaine"},
-    {"Command6", "Sell cocaine"},                      {"Command7", "Buy heroin"},
-    {"Command8", "Sell heroin"},                       {"Command9", "Punch"},
-    {"Command10", "Shoot"},
-};
-// clang-format on
 
 }  // namespace brevix

@@ -3,14 +3,14 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "controls/board_label.h"
+#include "controls/list_box.h"
+#include "controls/qt_text.h"
 #include "core/market.h"
 #include "core/start_up.h"
 #include "core/watchers.h"
 #include "fight/street_fight.h"
-#include "controls/board_label.h"
-#include "controls/list_box.h"
 #include "shell/main_window.h"
-#include "controls/qt_text.h"
 #include "travel/trip.h"
 
 namespace brevix {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/game_board.h"
-#include "core/watchers.h"
 #include "core/high_scores.h"
+#include "core/watchers.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 
@@ -25,7 +25,8 @@ struct HighScoresSeen : HighScores {
 struct WiredGame {
   WiredGame() {
     log.on_cash = [this] { WatchArsenalOnCashChange(board, services); };
-    services.SetTimerHandler(GameTimer::Timer1, [this] { CheckRank(board, services, high_scores); });
+    services.SetTimerHandler(GameTimer::Timer1,
+                             [this] { CheckRank(board, services, high_scores); });
     services.SetTimerHandler(GameTimer::Timer2, [this] { RefreshShoot(board); });
     services.SetTimerHandler(GameTimer::Timer3, [this] { WatchArsenalOnTick(board, services); });
   }

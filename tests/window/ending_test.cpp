@@ -66,8 +66,9 @@ void PrintTo(Ending ending, std::ostream* out) {
   *out << (ending == Ending::Exit ? "Exit" : "CloseControl");
 }
 
-const char* const kMomentNames[] = {"Playing",        "NewGamesPrompt", "WinPrompt", "HighScoreName",
-                                    "HighScoresOpen", "RefusalBox",     "TripsPause"};
+const char* const kMomentNames[] = {"Playing",       "NewGamesPrompt", "WinPrompt",
+                                    "HighScoreName", "HighScoresOpen", "RefusalBox",
+                                    "TripsPause"};
 
 void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
 
@@ -153,10 +154,9 @@ TEST_P(Endings, EndTheProgramAtOnceWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Endings,
-    ::testing::Combine(::testing::Values(Moment::Playing, Moment::NewGamesPrompt,
-                                         Moment::WinPrompt, Moment::HighScoreName,
-                                         Moment::HighScoresOpen, Moment::RefusalBox,
-                                         Moment::TripsPause),
+    ::testing::Combine(::testing::Values(Moment::Playing, Moment::NewGamesPrompt, Moment::WinPrompt,
+                                         Moment::HighScoreName, Moment::HighScoresOpen,
+                                         Moment::RefusalBox, Moment::TripsPause),
                        ::testing::Values(Ending::Exit, Ending::CloseControl)),
     [](const auto& test) {
       std::ostringstream name;

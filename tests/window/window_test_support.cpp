@@ -1,11 +1,10 @@
 #include "window/window_test_support.h"
 
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
+#include <stdexcept>
 
 namespace brevix::testing {
 

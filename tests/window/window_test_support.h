@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <ostream>
 #include <string>
-
-#include <QWidget>
 
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
@@ -48,7 +47,9 @@ struct GameWindow {
   // Answers the name prompt with `name` and starts the game.
   void StartAs(const std::string& name);
   template <typename T>
-  T* Control(const char* name) { return window.findChild<T*>(name); }
+  T* Control(const char* name) {
+    return window.findChild<T*>(name);
+  }
 };
 
 // The high-score window's made-up rows: names 0 to 4 ("Bob" to "Carlos") and
