@@ -8,6 +8,7 @@ namespace brevix {
 namespace {
 
 using testing::BoardLog;
+using testing::MessageBox;
 using testing::ScriptedServices;
 
 struct BuyCase {
@@ -39,10 +40,8 @@ TEST_P(Buying, TakesThePriceOrRefusesWithoutTouchingTheBoard) {
   EXPECT_EQ(board.Cash(), row.cash_after);
   if (row.refused) {
     EXPECT_TRUE(log.writes.empty());
-    ASSERT_EQ(services.Dialogs().size(), 1u);
-    EXPECT_EQ(services.Dialogs()[0].prompt, "You need more money!");
-    EXPECT_EQ(services.Dialogs()[0].style, MessageStyle::Critical);
-    EXPECT_EQ(services.Dialogs()[0].title, "Error!");
+    EXPECT_EQ(services.Dialogs(),
+              std::vector{MessageBox("You need more money!", MessageStyle::Critical, "Error!")});
     EXPECT_EQ(board.Holding(Commodity::Acid), 2);
   } else {
     EXPECT_TRUE(services.Dialogs().empty());
@@ -73,10 +72,8 @@ TEST(Selling, WithNothingHeldShowsTheBoxUnderTheGameTitleAndChangesNothing) {
   Sell(board, services, Commodity::Weed);
 
   EXPECT_TRUE(log.writes.empty());
-  ASSERT_EQ(services.Dialogs().size(), 1u);
-  EXPECT_EQ(services.Dialogs()[0].prompt, "You dont have any more!");
-  EXPECT_EQ(services.Dialogs()[0].style, MessageStyle::Ok);
-  EXPECT_EQ(services.Dialogs()[0].title, "Brevix2");
+  EXPECT_EQ(services.Dialogs(),
+            std::vector{MessageBox("You dont have any more!", MessageStyle::Ok, "Brevix2")});
 }
 
 TEST(Selling, AddsThePriceToTheCashThenTakesTheUnit) {

@@ -201,21 +201,33 @@ TEST(StartUp, AsksForTheNameWithTheGuestDefault) {
   EXPECT_EQ(prompt.default_text, "Guest");
 }
 
+// StartUp and New Game for a player who accepts the name prompt's "Guest",
+// on a board that logs every write.
+class GuestBegins : public ::testing::Test {
+ protected:
+  GuestBegins() { services.AnswerText("Guest"); }
+
+  // What both write first: the name's two panels, then the ten locks in
+  // the order Command1 to Command10.
+  static std::vector<BoardLog::Write> NameThenTheTenLocks() {
+    std::vector<BoardLog::Write> writes = {{BoardField::NamePanel, 0}, {BoardField::RankPanel, 0}};
+    for (int button = 0; button < kGameButtonCount; ++button) {
+      writes.emplace_back(BoardField::ButtonEnabled, button);
+    }
+    return writes;
+  }
+
+  BoardLog log;
+  GameBoard board{&log};
+  ScriptedServices services;
+};
+
 // StartUp locks Command1 to Command10 in order and adds the places in table
 // order, each at its sorted spot, and writes nothing else.
-TEST(StartUp, LocksTheTenButtonsInOrderThenAddsEveryPlaceAndWritesNothingElse) {
-  BoardLog log;
-  GameBoard board(&log);
-  ScriptedServices services;
-  services.AnswerText("Guest");
-
+TEST_F(GuestBegins, StartUpLocksTheTenButtonsInOrderThenAddsEveryPlaceAndWritesNothingElse) {
   StartUp(board, services);
 
-  std::vector<BoardLog::Write> expected = {{BoardField::NamePanel, 0},
-                                           {BoardField::RankPanel, 0}};
-  for (int button = 0; button < kGameButtonCount; ++button) {
-    expected.emplace_back(BoardField::ButtonEnabled, button);
-  }
+  const std::vector<BoardLog::Write> expected = NameThenTheTenLocks();
   ASSERT_GE(log.writes.size(), expected.size());
   EXPECT_EQ(std::vector(log.writes.begin(), log.writes.begin() + 12), expected);
   constexpr std::size_t kPlaces = 18;
@@ -311,19 +323,10 @@ TEST(NewGame, ResetsTheMarketAndCashAndKeepsEverythingElse) {
 }
 
 // The steps run in their order: name, locks, prices, holdings, cash.
-TEST(NewGame, WritesInItsStepOrder) {
-  BoardLog log;
-  GameBoard board(&log);
-  ScriptedServices services;
-  services.AnswerText("Guest");
-
+TEST_F(GuestBegins, NewGameWritesInItsStepOrder) {
   NewGame(board, services);
 
-  std::vector<BoardLog::Write> expected = {{BoardField::NamePanel, 0},
-                                           {BoardField::RankPanel, 0}};
-  for (int button = 0; button < kGameButtonCount; ++button) {
-    expected.emplace_back(BoardField::ButtonEnabled, button);
-  }
+  std::vector<BoardLog::Write> expected = NameThenTheTenLocks();
   for (int good = 0; good < kCommodityCount; ++good) expected.emplace_back(BoardField::Price, good);
   for (int good = 0; good < kCommodityCount; ++good) expected.emplace_back(BoardField::Holding, good);
   expected.emplace_back(BoardField::Cash, 0);

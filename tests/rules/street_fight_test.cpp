@@ -12,6 +12,7 @@ namespace brevix {
 namespace {
 
 using testing::BoardLog;
+using testing::MessageBox;
 using testing::ScriptedServices;
 using Weapons = std::vector<std::string>;
 
@@ -179,10 +180,8 @@ TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
   EXPECT_EQ(services.RandomsDrawn(), 0u);
   if (row.refused) {
     EXPECT_TRUE(log.writes.empty());
-    ASSERT_EQ(services.Dialogs().size(), 1u);
-    EXPECT_EQ(services.Dialogs()[0].prompt, "You need to pick a gun!!");
-    EXPECT_EQ(services.Dialogs()[0].style, MessageStyle::Ok);
-    EXPECT_EQ(services.Dialogs()[0].title, "Brevix2");
+    EXPECT_EQ(services.Dialogs(),
+              std::vector{MessageBox("You need to pick a gun!!", MessageStyle::Ok, "Brevix2")});
   } else {
     EXPECT_EQ(log.writes, (std::vector<BoardLog::Write>{{BoardField::MessageLine, 0}}));
     EXPECT_TRUE(services.Dialogs().empty());

@@ -42,12 +42,11 @@ TEST_P(RankLadderRows, TitleAndPromptFollowTheStartingCash) {
   ASSERT_TRUE(game.services.Tick(GameTimer::Timer1));
 
   EXPECT_EQ(game.board.RankPanel(), row.title);
-  EXPECT_EQ(game.services.Dialogs().size(), row.prompt ? 1u : 0u);
+  std::vector<testing::DialogSeen> prompts;
   if (row.prompt) {
-    EXPECT_EQ(game.services.Dialogs()[0].prompt, kWinPrompt);
-    EXPECT_EQ(game.services.Dialogs()[0].style, MessageStyle::YesNo);
-    EXPECT_EQ(game.services.Dialogs()[0].title, "Congradulations!");
+    prompts.push_back(testing::MessageBox(kWinPrompt, MessageStyle::YesNo, "Congradulations!"));
   }
+  EXPECT_EQ(game.services.Dialogs(), prompts);
   EXPECT_EQ(game.log.Count(BoardField::RankPanel), row.titles_written);
   EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer1));
   EXPECT_FALSE(game.services.Tick(GameTimer::Timer1));

@@ -8,6 +8,13 @@ namespace brevix::testing {
 
 constexpr double kSecondsPerDay = 24 * 3600.0;
 
+void PrintTo(const DialogSeen& dialog, std::ostream* out) {
+  *out << (dialog.kind == DialogSeen::Kind::Message ? "message box " : "input box ") << '"'
+       << dialog.prompt << "\" titled \"" << dialog.title << '"';
+  if (dialog.kind == DialogSeen::Kind::Message) *out << " of style " << int(dialog.style);
+  if (dialog.kind == DialogSeen::Kind::Input) *out << " offering \"" << dialog.default_text << '"';
+}
+
 void ScriptedServices::AnswerText(std::string text, std::function<void()> while_open) {
   text_answers_.push_back({kAnswerOk, std::move(text), std::move(while_open)});
 }

@@ -3,7 +3,9 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime_services.h"
@@ -21,7 +23,16 @@ struct DialogSeen {
   MessageStyle style = MessageStyle::Ok;  // message boxes only
   std::string title;                      // as shown: "Brevix2" when none was given
   std::string default_text;               // input boxes only
+
+  bool operator==(const DialogSeen&) const = default;
 };
+
+// A message box as the player saw it.
+inline DialogSeen MessageBox(std::string prompt, MessageStyle style, std::string title) {
+  return {DialogSeen::Kind::Message, std::move(prompt), style, std::move(title), {}};
+}
+
+void PrintTo(const DialogSeen& dialog, std::ostream* out);
 
 // Runtime services a test scripts: the random numbers, both clocks, the
 // answers to dialogs and the timer ticks. A call the script did not provide

@@ -8,35 +8,35 @@
 
 namespace brevix::testing {
 
+namespace {
+
+// The script's answer; where the script has none, a failed test and `fallback`.
+template <typename Answer, typename Ask>
+Answer Scripted(Ask ask, Answer fallback) {
+  try {
+    return ask();
+  } catch (const std::logic_error& unscripted) {
+    ADD_FAILURE() << unscripted.what();
+    return fallback;
+  }
+}
+
+}  // namespace
+
 int ScriptedQtServices::ShowMessage(std::string_view prompt, MessageStyle style,
                                     std::string_view title) {
   if (real_dialogs) return QtRuntimeServices::ShowMessage(prompt, style, title);
-  try {
-    return script.ShowMessage(prompt, style, title);
-  } catch (const std::logic_error& unscripted) {
-    ADD_FAILURE() << unscripted.what();
-    return kAnswerNo;
-  }
+  return Scripted([&] { return script.ShowMessage(prompt, style, title); }, kAnswerNo);
 }
 
 std::string ScriptedQtServices::AskText(std::string_view prompt, std::string_view title,
                                         std::string_view default_text) {
   if (real_dialogs) return QtRuntimeServices::AskText(prompt, title, default_text);
-  try {
-    return script.AskText(prompt, title, default_text);
-  } catch (const std::logic_error& unscripted) {
-    ADD_FAILURE() << unscripted.what();
-    return {};
-  }
+  return Scripted([&] { return script.AskText(prompt, title, default_text); }, std::string());
 }
 
 double ScriptedQtServices::NextRandom() {
-  try {
-    return script.NextRandom();
-  } catch (const std::logic_error& unscripted) {
-    ADD_FAILURE() << unscripted.what();
-    return 0;
-  }
+  return Scripted([&] { return script.NextRandom(); }, 0.0);
 }
 
 void ScriptedQtServices::PumpEvents() {
