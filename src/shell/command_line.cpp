@@ -56,7 +56,8 @@ QtMessageHandler handler_before_exit = nullptr;
 // Qt reports a platform it cannot open as a fatal message and then aborts.
 void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(kNoDisplayLine.size()), kNoDisplayLine.data());
+    std::fwrite(kNoDisplayLine.data(), 1, kNoDisplayLine.size(), stderr);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
     std::_Exit(kExitNoDisplay);
   }
