@@ -9,8 +9,8 @@
 #include "shell/qt_runtime_services.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> status = brevix::AnswerCommandLine(
-          {argv + 1, argv + argc}, std::getenv, std::cout, std::cerr)) {
+  if (const std::optional<int> status =
+          brevix::AnswerCommandLine({argv + 1, argv + argc}, std::getenv, std::cout, std::cerr)) {
     return *status;
   }
   // Qt aborts when the display it was given does not open; the game says so and exits.

@@ -48,7 +48,7 @@ string(REPLACE "." "\\." version_pattern "${VERSION}")
 expect(ARGS --help ENV ${no_display} STATUS 0 ERR ""
        OUT "Usage: brevix \\[--help \\| --version\\]\n.*--help .*\n.*--version .*")
 expect(ARGS --version ENV ${no_display} STATUS 0 ERR "" OUT "brevix ${version_pattern}\n.*")
-# A full disk or a closed pipe is an error, not a silent success.
+# A full disk is an error, not a silent success.
 if(EXISTS /dev/full)
   expect(ARGS --version ENV ${no_display} STATUS 1 OUT "" ERR "brevix: write error\n"
          OUTPUT_FILE /dev/full)

@@ -44,6 +44,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 TEST(CommandLine, NoArgumentsStartsTheGame) {
   const Answer answer = Answered({});
   EXPECT_EQ(answer.status, std::nullopt);
@@ -81,8 +83,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST(CommandLine, OfTwoKnownOptionsTheFirstIsAnswered) {
-  EXPECT_EQ(Lines(Answered({"--version", "--help"}).out).front(), "brevix " BREVIX_VERSION);
-  EXPECT_EQ(Lines(Answered({"--help", "--version"}).out).front(), "Usage: brevix [--help | --version]");
+  EXPECT_EQ(FirstLine(Answered({"--version", "--help"}).out), "brevix " BREVIX_VERSION);
+  EXPECT_EQ(FirstLine(Answered({"--help", "--version"}).out), "Usage: brevix [--help | --version]");
 }
 
 // Anything else is refused with one line naming it, the hint to --help, and
@@ -115,13 +117,14 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
     SCOPED_TRACE(c.first_line);
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(Lines(answer.err),
-              (std::vector<std::string>{c.first_line, "Try 'brevix --help' for more information."}));
+    EXPECT_EQ(Lines(answer.err), (std::vector<std::string>{
+                                     c.first_line, "Try 'brevix --help' for more information."}));
   }
 }
 
 TEST(CommandLine, WithoutADisplayTheGameSaysSoAndExitsOne) {
-  const Answer answer = Answered({}, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}});
+  const Answer answer =
+      Answered({}, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}});
   EXPECT_EQ(answer.status, 1);
   EXPECT_EQ(answer.out, "");
   EXPECT_EQ(answer.err, std::string(kNoDisplayLine) + "\n");
