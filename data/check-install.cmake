@@ -1,5 +1,6 @@
 # Installs the build into PREFIX and checks that each file is where a
-# freedesktop desktop expects it.
+# freedesktop desktop and man expect it, and that the desktop entry starts
+# the game installed beside it.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -8,9 +9,13 @@ if(NOT installed EQUAL 0)
 endif()
 
 set(expected
-  bin/brevix
+  ${GAMES_DIR}/brevix
   share/applications/${APP_ID}.desktop
-  share/metainfo/${APP_ID}.metainfo.xml)
+  share/metainfo/${APP_ID}.metainfo.xml
+  share/man/man6/brevix.6.gz
+  share/doc/brevix/copyright
+  share/doc/brevix/changelog.gz
+  share/lintian/overrides/brevix)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -19,8 +24,22 @@ foreach(file IN LISTS expected)
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-execute_process(COMMAND test -x ${PREFIX}/bin/brevix RESULT_VARIABLE executable)
+execute_process(COMMAND test -x ${PREFIX}/${GAMES_DIR}/brevix RESULT_VARIABLE executable)
 if(NOT executable EQUAL 0)
-  message(FATAL_ERROR "bin/brevix is not executable")
+  message(FATAL_ERROR "${GAMES_DIR}/brevix is not executable")
 endif()
-message(STATUS "installed: ${expected}")
+
+# Nothing else: no stray program in bin, no file the list above forgets.
+file(GLOB_RECURSE installed_files RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed_files)
+list(SORT expected)
+if(NOT installed_files STREQUAL expected)
+  message(FATAL_ERROR "installed ${installed_files}\nexpected ${expected}")
+endif()
+
+file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=${PREFIX}/${GAMES_DIR}/brevix")
+  message(FATAL_ERROR "the desktop entry says '${exec}', not the game installed at "
+                      "${PREFIX}/${GAMES_DIR}/brevix")
+endif()
+message(STATUS "installed: ${expected}; ${exec}")

@@ -1,0 +1,74 @@
+# Runs the game's binary GAME as a player at a terminal would, and checks
+# its manners: --help and --version answer without a display and exit 0,
+# anything else is refused with status 2, and with no display to open the
+# game says so in one line and exits 1 instead of aborting.
+#
+#   cmake -DGAME=path/to/brevix -DVERSION=2.0 -P check-command-line.cmake
+#
+# Also included by the package checks, with GAME set to the packaged binary.
+
+set(no_display_line "brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY")
+set(help_hint "Try 'brevix --help' for more information.")
+
+# Runs GAME with ARGS in an environment changed by ENV (cmake -E env
+# arguments) and checks its status and both outputs. OUT and ERR are
+# regular expressions the whole output must match.
+function(expect)
+  cmake_parse_arguments(PARSE_ARGV 0 run "" "STATUS;OUT;ERR;OUTPUT_FILE" "ARGS;ENV")
+  set(redirect)
+  if(run_OUTPUT_FILE)
+    set(redirect OUTPUT_FILE ${run_OUTPUT_FILE})
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${run_ENV} ${GAME} ${run_ARGS}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err ${redirect}
+    TIMEOUT 60)
+  list(JOIN run_ARGS " " shown_args)
+  list(JOIN run_ENV " " shown_env)
+  set(what "brevix ${shown_args} (env ${shown_env})")
+  if(NOT status STREQUAL run_STATUS)
+    message(FATAL_ERROR "${what}: status '${status}', not ${run_STATUS}\n"
+                        "standard output:\n${out}\nstandard error:\n${err}")
+  endif()
+  if(NOT out MATCHES "^${run_OUT}$")
+    message(FATAL_ERROR "${what}: standard output\n${out}\ndoes not match\n${run_OUT}")
+  endif()
+  if(NOT err MATCHES "^${run_ERR}$")
+    message(FATAL_ERROR "${what}: standard error\n${err}\ndoes not match\n${run_ERR}")
+  endif()
+  message(STATUS "${what}: status ${status} as it should")
+endfunction()
+
+# Nowhere for a window to go: no X display, no Wayland display, and Qt left
+# to pick its platform by itself.
+set(no_display --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+               --unset=XDG_SESSION_TYPE)
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+
+expect(ARGS --help ENV ${no_display} STATUS 0 ERR ""
+       OUT "Usage: brevix \\[--help \\| --version\\]\n.*--help .*\n.*--version .*")
+expect(ARGS --version ENV ${no_display} STATUS 0 ERR "" OUT "brevix ${version_pattern}\n.*")
+# A full disk is an error, not a silent success.
+if(EXISTS /dev/full)
+  expect(ARGS --version ENV ${no_display} STATUS 1 OUT "" ERR "brevix: write error\n"
+         OUTPUT_FILE /dev/full)
+endif()
+
+foreach(refused --bogus -h -platform Ringo)
+  expect(ARGS ${refused} ENV ${no_display} STATUS 2 OUT ""
+         ERR "brevix: un[a-z]+ [a-z]+ '${refused}'\n${help_hint}\n")
+endforeach()
+expect(ARGS --help --bogus STATUS 2 OUT ""
+       ERR "brevix: unrecognized option '--bogus'\n${help_hint}\n")
+
+# No display at all, and xcb asked for by name without DISPLAY: the one line.
+expect(ENV ${no_display} STATUS 1 OUT "" ERR "${no_display_line}\n")
+expect(ENV ${no_display} QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0 STATUS 1 OUT ""
+       ERR "${no_display_line}\n")
+# DISPLAY naming an X server that is not running: Qt says what it tried,
+# and the game ends with the same line and status 1 where Qt would abort.
+set(dead_display 4242)
+while(EXISTS /tmp/.X11-unix/X${dead_display})
+  math(EXPR dead_display "${dead_display} + 1")
+endwhile()
+expect(ENV ${no_display} DISPLAY=:${dead_display} STATUS 1 OUT "" ERR "(.*\n)?${no_display_line}\n")
