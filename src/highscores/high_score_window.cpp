@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <array>
 
 #include "controls/child.h"
@@ -49,8 +50,10 @@ HighScoreWindow::HighScoreWindow() {
   setWindowIcon(HighScoreIcon());
   setWindowFlags(kFixedSingleBorder);
   BuildControls(*this, kControls);
-  // "ok" is the one control that takes the focus.
-  Child<QPushButton>(*this, "Command1").setDefault(true);
+  // "ok" is the one control that takes the focus; Esc presses it too.
+  auto& ok = Child<QPushButton>(*this, "Command1");
+  ok.setDefault(true);
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, &ok, &QPushButton::click);
   setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
   setGeometry(
       QRect(QPoint(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips)), size()));

@@ -55,12 +55,23 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   EXPECT_EQ(form->findChild<QLabel*>("score2")->text(), "8999");
 }
 
-TEST(HighScoreWindow, TheCloseControlUnloadsItLikeOk) {
-  GameWindow game;
-  ScriptMadeUpRows(game);
-  game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
-  game.window.ScoreBoard().Window()->close();
-  EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
+// The close control and Esc unload the window just as "ok" does.
+TEST(HighScoreWindow, TheCloseControlAndEscUnloadItLikeOk) {
+  const std::pair<const char*, std::function<void(HighScoreWindow&)>> ways[] = {
+      {"close control", [](HighScoreWindow& form) { form.close(); }},
+      {"Esc", [](HighScoreWindow& form) { QTest::keyClick(&form, Qt::Key_Escape); }},
+  };
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
+    GameWindow game;
+    ScriptMadeUpRows(game);
+    game.window.ScoreBoard().ShowHighScores("Ringo", "9500");
+    HighScoreWindow* form = game.window.ScoreBoard().Window();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    close(*form);
+    EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
+  }
 }
 
 // A whole game through the real windows: the "x" code above 9000, the win at
