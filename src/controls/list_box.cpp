@@ -1,17 +1,52 @@
 #include "controls/list_box.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include "controls/qt_text.h"
 
 namespace brevix {
+namespace {
+
+// The application's style, save for the thickness of scroll bars.
+class ScrollBarExtentStyle : public QProxyStyle {
+ public:
+  ScrollBarExtentStyle(int extent, QObject* owner)
+      : QProxyStyle(QApplication::style()->name()), extent_(extent) {
+    setParent(owner);
+  }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_ScrollBarExtent) return extent_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int extent_;
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(false);  // the board decides the order
-  setUniformItemSizes(true);
+  // Entries are cut off at the edge rather than shortened with "...", and
+  // the list scrolls sideways, by the pixel, to the end of the longest; so
+  // each entry is as wide as its own text.
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setUniformItemSizes(false);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ListBox::SelectionChanged);
+}
+
+void ListBox::SetScrollBarExtent(int pixels) {
+  auto* style = new ScrollBarExtentStyle(pixels, this);
+  horizontalScrollBar()->setStyle(style);
+  verticalScrollBar()->setStyle(style);
 }
 
 void ListBox::ShowSelection(std::optional<std::size_t> row) {
@@ -54,7 +89,17 @@ void ListBox::SelectionChanged() {
   const auto rows = selectionModel()->selectedRows();
   const int row = rows.isEmpty() ? -1 : rows.first().row();
   emit Picked(row);
-  if (row >= 0) emit Click();
+  if (row < 0) return;
+  // Qt tells a screen reader of the entry now under the focus only once this
+  // handler is done, which after a pick that sets off a trip is the trip's
+  // end. Told now, it speaks the entry as the key goes down; Qt's own word
+  // later repeats the focus it has, and is not spoken.
+  if (hasFocus()) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
+  }
+  emit Click();
 }
 
 }  // namespace brevix

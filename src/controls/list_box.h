@@ -21,6 +21,10 @@ class ListBox : public QListWidget {
   void ShowInserted(int row, std::string_view text);
   void ShowCleared();
 
+  // Makes both scroll bars `pixels` thick, for a list too small for the
+  // style's own.
+  void SetScrollBarExtent(int pixels);
+
  signals:
   // The player selected `row`: first reported into the board...
   void Picked(int row);

@@ -5,9 +5,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
+#include "controls/announcer.h"
 #include "controls/board_label.h"
 #include "controls/child.h"
 #include "controls/control_factory.h"
@@ -20,6 +23,11 @@
 #include "shell/wiring.h"
 
 namespace brevix {
+namespace {
+
+QString Number(double value) { return ToQString(DecimalText(value)); }
+
+}  // namespace
 
 MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   setObjectName(ToQString(kMainWindowName));
@@ -27,6 +35,7 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   setWindowIcon(MainWindowIcon());
   setWindowFlags(kFixedSingleBorder);
 
+  announcer_ = new Announcer(this);
   BuildClientArea();
   BuildMenu();
   BuildStatusBar();
@@ -58,6 +67,40 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   services_.EndProgram();
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+  QWidget* const focus = focusWidget();
+  if (disabling_ == nullptr || focus != disabling_) return QMainWindow::focusNextPrevChild(next);
+  // Qt asks this as it disables the control under the focus: setEnabled(false)
+  // calls the control's focusNextChild, which hands the question up to the
+  // window. Qt's own answer, the next control in the tab order, would be the
+  // weapons list after the location list and Buy of Weed after Punch.
+  //
+  // A trip keeps the focus on the location list, where nothing is said of
+  // it and the arrow keys go on from once the list is back.
+  if (focus == location_list_) return true;
+  for (QWidget* control = focus->nextInFocusChain(); control != focus;
+       control = control->nextInFocusChain()) {
+    if (TakesFocusSafely(*control)) {
+      control->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return false;  // nowhere safe: Qt clears the focus
+}
+
+// A control Tab would stop at, and where a repeated key cannot trade.
+bool MainWindow::TakesFocusSafely(const QWidget& control) const {
+  const auto trade_buttons_end = buttons_.begin() + 2 * kCommodityCount;
+  const bool trades = std::find(buttons_.begin(), trade_buttons_end, &control) != trade_buttons_end;
+  return !trades && control.window() == this && control.isEnabled() &&
+         control.isVisibleTo(this) && (control.focusPolicy() & Qt::TabFocus);
+}
+
+void MainWindow::SetControlEnabled(QWidget& control, bool enabled) {
+  const QScopedValueRollback guard(disabling_, enabled ? nullptr : &control);
+  control.setEnabled(enabled);
+}
+
 void MainWindow::BuildClientArea() {
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
@@ -83,6 +126,7 @@ void MainWindow::BuildClientArea() {
   weapon_list_ = &Child<ListBox>(*client, "List1");
   location_list_ = &Child<ListBox>(*client, "List2");
   weapon_list_->setAccessibleName("Weapons");
+  weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
   location_list_->setAccessibleName("Location");
 
   // The lists report what the player picks into the board; what a pick then
@@ -181,21 +225,21 @@ void MainWindow::FieldWritten(BoardField field, int index) {
     shown_revision_ = board_.Revision();
     services_.BoardChanged(shown_revision_);
   }
-  const auto number = [](double value) { return ToQString(DecimalText(value)); };
+  TellScreenReader(field);
   const auto good = Commodity(index);
   const auto button = GameButton(index);
   // clang-format off
   switch (field) {
     case BoardField::Cash: cash_field_->Write(ToQString(board_.CashText())); break;
-    case BoardField::DayCount: day_field_->Write(number(board_.DayCount())); break;
-    case BoardField::Price: price_fields_[index]->Write(number(board_.Price(good))); break;
-    case BoardField::Holding: holding_fields_[index]->Write(number(board_.Holding(good))); break;
+    case BoardField::DayCount: day_field_->Write(Number(board_.DayCount())); break;
+    case BoardField::Price: price_fields_[index]->Write(Number(board_.Price(good))); break;
+    case BoardField::Holding: holding_fields_[index]->Write(Number(board_.Holding(good))); break;
     case BoardField::WeaponAdded: weapon_list_->ShowInserted(index, board_.Weapons()[index]); break;
     case BoardField::WeaponsCleared: weapon_list_->ShowCleared(); break;
     case BoardField::WeaponSelection: weapon_list_->ShowSelection(board_.SelectedWeaponIndex()); break;
     case BoardField::LocationAdded: location_list_->ShowInserted(index, board_.Locations()[index]); break;
     case BoardField::LocationSelection: location_list_->ShowSelection(board_.SelectedLocationIndex()); break;
-    case BoardField::LocationListEnabled: location_list_->setEnabled(board_.LocationListEnabled()); break;
+    case BoardField::LocationListEnabled: SetControlEnabled(*location_list_, board_.LocationListEnabled()); break;
     case BoardField::MessageLine: message_line_->Write(ToQString(board_.MessageLine())); break;
     case BoardField::StageLine: stage_line_->Write(ToQString(board_.StageLine())); break;
     case BoardField::TripProgress:
@@ -204,9 +248,52 @@ void MainWindow::FieldWritten(BoardField field, int index) {
       break;
     case BoardField::RankPanel: rank_panel_->setText(ToQString(board_.RankPanel())); break;
     case BoardField::NamePanel: name_panel_->setText(ToQString(board_.NamePanel())); break;
-    case BoardField::ButtonEnabled: buttons_[index]->setEnabled(board_.ButtonEnabled(button)); break;
+    case BoardField::ButtonEnabled: SetControlEnabled(*buttons_[index], board_.ButtonEnabled(button)); break;
   }
   // clang-format on
+}
+
+// Tells a screen reader of a change the player would want to hear, before
+// the control shows it. A value is said only when it really changes, so the
+// watchers' writes at every tick say nothing; a trip says what it changed
+// when it arrives.
+void MainWindow::TellScreenReader(BoardField field) {
+  if (field == BoardField::LocationListEnabled) announcer_->Hold(!board_.LocationListEnabled());
+  if (!isVisible()) return;  // start-up fills the window: nothing has changed yet
+  const auto say_if_new = [this](const char* topic, const QLabel& shown, const QString& words,
+                                 const QString& value) {
+    if (value != shown.text()) announcer_->Say(topic, words + value);
+  };
+  switch (field) {
+    case BoardField::Cash:
+      say_if_new("cash", *cash_field_, "Cash ", ToQString(board_.CashText()));
+      break;
+    case BoardField::DayCount:
+      say_if_new("day", *day_field_, "Day ", Number(board_.DayCount()));
+      break;
+    case BoardField::RankPanel:
+      say_if_new("rank", *rank_panel_, "Rank: ", ToQString(board_.RankPanel()));
+      break;
+    case BoardField::MessageLine:  // a shot fired twice is heard twice
+      announcer_->Say("message", ToQString(board_.MessageLine()));
+      break;
+    case BoardField::WeaponAdded:
+      SayWeaponCount();
+      break;
+    case BoardField::WeaponsCleared:
+      if (weapon_list_->count() > 0) SayWeaponCount();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::SayWeaponCount() {
+  const auto count = static_cast<int>(board_.WeaponCount());
+  announcer_->Say("weapons", count == 0 ? QStringLiteral("Weapons list now empty")
+                                        : QStringLiteral("Weapons list changed, %1 weapon%2")
+                                              .arg(count)
+                                              .arg(count == 1 ? "" : "s"));
 }
 
 }  // namespace brevix

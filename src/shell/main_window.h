@@ -16,13 +16,15 @@ class QTimer;
 
 namespace brevix {
 
+class Announcer;
 class BoardLabel;
 class ListBox;
 
 // The game's main window, "Brevix". It owns the game board and shows every
 // field of it at all times; the player's selections in the two lists go back
 // into the board. Which operation each control event runs is decided in one
-// place, the event wiring.
+// place, the event wiring. A screen reader hears the changes a player would
+// want to hear, and the keyboard focus stays where a player can go on from.
 class MainWindow : public QMainWindow, private BoardView {
   Q_OBJECT
 
@@ -46,6 +48,7 @@ class MainWindow : public QMainWindow, private BoardView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void FieldWritten(BoardField field, int index) override;
@@ -55,6 +58,10 @@ class MainWindow : public QMainWindow, private BoardView {
   void BuildTimers();
   void SetTabOrder();
   void ShowWholeBoard();
+  void TellScreenReader(BoardField field);
+  void SayWeaponCount();
+  void SetControlEnabled(QWidget& control, bool enabled);
+  bool TakesFocusSafely(const QWidget& control) const;
 
   QtRuntimeServices& services_;
   GameBoard board_{this};
@@ -75,6 +82,9 @@ class MainWindow : public QMainWindow, private BoardView {
   QLabel* rank_panel_ = nullptr;
   QLabel* name_panel_ = nullptr;
   std::array<QTimer*, kGameTimerCount> timers_{};
+  Announcer* announcer_ = nullptr;
+  // The control SetControlEnabled is disabling, while it does.
+  QWidget* disabling_ = nullptr;
 };
 
 }  // namespace brevix

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -246,7 +247,17 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
          board.SetStageLine("Begin Trade");
          lock(false);
        }},
+      {"a long weapon after a short one",
+       [&] {
+         board.AppendWeapon("Uzi");
+         board.AppendWeapon("Gernade Launcher");
+       }},
       {"arsenal", [&] { board.SetCash(420); }},
+      {"weapons scrolled sideways",
+       [&] {
+         QScrollBar* sideways = game.Control<QListWidget>("List1")->horizontalScrollBar();
+         sideways->setValue(sideways->maximum());
+       }},
       {"weapon chosen", [&] { board.SelectWeapon(1); }},
       {"button focused", [&] { buy_acid->setFocus(); }},
       {"button held down", [&] { QTest::mousePress(buy_acid, Qt::LeftButton); }},

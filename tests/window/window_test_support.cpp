@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <stdexcept>
 
 namespace brevix::testing {
@@ -52,6 +55,40 @@ void ScriptedQtServices::PumpEventsFor(double seconds) {
 void GameWindow::StartAs(const std::string& name) {
   services.script.AnswerText(name);
   window.Start();
+}
+
+namespace {
+ScreenReaderEvents* listening = nullptr;
+}  // namespace
+
+ScreenReaderEvents::ScreenReaderEvents() {
+  // The public API can only ask whether a screen reader listens; the switch
+  // belongs to the platform, as a screen reader coming up would flip it.
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+  listening = this;
+  QAccessible::installUpdateHandler(&ScreenReaderEvents::Record);
+}
+
+ScreenReaderEvents::~ScreenReaderEvents() {
+  QAccessible::installUpdateHandler(nullptr);
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+  listening = nullptr;
+}
+
+void ScreenReaderEvents::Record(QAccessibleEvent* event) {
+  QAccessibleInterface* source = event->accessibleInterface();
+  if (listening == nullptr || source == nullptr) return;
+  listening->events_.push_back({event->type(), source->role(), source->text(QAccessible::Name)});
+}
+
+QStringList ScreenReaderEvents::Notifications() const {
+  QStringList names;
+  for (const Event& event : events_) {
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      names << event.name;
+    }
+  }
+  return names;
 }
 
 void ScriptMadeUpRows(GameWindow& game) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAccessible>
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -55,6 +58,31 @@ struct GameWindow {
 // The high-score window's made-up rows: names 0 to 4 ("Bob" to "Carlos") and
 // a v of 1.
 void ScriptMadeUpRows(GameWindow& game);
+
+// Every accessibility event the game raises while this lives, as a screen
+// reader would be told of it. Qt hands the events on only while a screen
+// reader is listening; this switches that on meanwhile.
+class ScreenReaderEvents {
+ public:
+  struct Event {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+  };
+
+  ScreenReaderEvents();
+  ~ScreenReaderEvents();
+  ScreenReaderEvents(const ScreenReaderEvents&) = delete;
+  ScreenReaderEvents& operator=(const ScreenReaderEvents&) = delete;
+
+  const std::vector<Event>& All() const { return events_; }
+  // What a screen reader speaks unasked: each notification shown, by name.
+  QStringList Notifications() const;
+
+ private:
+  static void Record(QAccessibleEvent* event);
+  std::vector<Event> events_;
+};
 
 // Runs `act` once `ready` holds, looking each time the event loop turns.
 void When(std::function<bool()> ready, std::function<void()> act);
