@@ -118,10 +118,10 @@ inline constexpr std::array kStatusPanels = {
 
 // The weapons list is 39 px high inside its frame. With scroll bars this
 // thick two 13 px entries fit above the sideways bar, and the up-down bar
-// beside it keeps two square arrows with its slider between them; the
-// style's own 16 px bars would leave room for one entry and squash both
-// arrows of the up-down bar into its 23 px.
-inline constexpr int kWeaponListScrollBarPixels = 12;
+// beside it keeps its two arrows square and whole, as a classic scroll bar
+// too short for its slider does; the style's own 16 px bars would leave room
+// for one entry and squash both arrows into 23 px.
+inline constexpr int kWeaponListScrollBarPixels = 13;
 
 // The order in which the keyboard focus moves.
 inline constexpr std::array<std::string_view, 12> kTabOrder = {
