@@ -56,6 +56,7 @@ Announcer::Announcer(QObject* parent) : QObject(parent) {
 }
 
 void Announcer::Say(const QString& topic, const QString& line) {
+  if (!QAccessible::isActive()) return;  // no screen reader listens
   const auto same_topic = [&](const auto& waiting) { return waiting.first == topic; };
   if (auto it = std::find_if(waiting_.begin(), waiting_.end(), same_topic); it != waiting_.end()) {
     it->second = line;

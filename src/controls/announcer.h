@@ -29,7 +29,8 @@ class Announcer : public QObject {
   explicit Announcer(QObject* parent);
 
   // Says `line` with whatever else is said within kGatherMs. A later line of
-  // the same `topic` in that time takes the earlier one's place.
+  // the same `topic` in that time takes the earlier one's place. Without a
+  // screen reader listening, it does nothing.
   void Say(const QString& topic, const QString& line);
   // While held, lines wait; letting go says them at once.
   void Hold(bool held);

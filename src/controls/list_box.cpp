@@ -94,7 +94,7 @@ void ListBox::SelectionChanged() {
   // handler is done, which after a pick that sets off a trip is the trip's
   // end. Told now, it speaks the entry as the key goes down; Qt's own word
   // later repeats the focus it has, and is not spoken.
-  if (hasFocus()) {
+  if (hasFocus() && QAccessible::isActive()) {
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(row);
     QAccessible::updateAccessibility(&focus);
