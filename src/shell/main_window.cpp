@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <span>
 
 #include "controls/announcer.h"
 #include "controls/board_label.h"
@@ -90,8 +91,9 @@ bool MainWindow::focusNextPrevChild(bool next) {
 
 // A control Tab would stop at, and where a repeated key cannot trade.
 bool MainWindow::TakesFocusSafely(const QWidget& control) const {
-  const auto trade_buttons_end = buttons_.begin() + 2 * kCommodityCount;
-  const bool trades = std::find(buttons_.begin(), trade_buttons_end, &control) != trade_buttons_end;
+  // Buy and Sell, Command1 to Command8, come before Punch.
+  const auto trade_buttons = std::span(buttons_).first(Index(GameButton::Punch));
+  const bool trades = std::ranges::find(trade_buttons, &control) != trade_buttons.end();
   return !trades && control.window() == this && control.isEnabled() &&
          control.isVisibleTo(this) && (control.focusPolicy() & Qt::TabFocus);
 }
