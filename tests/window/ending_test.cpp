@@ -70,6 +70,9 @@ const char* const kMomentNames[] = {"Playing",       "NewGamesPrompt", "WinPromp
                                     "HighScoreName", "HighScoresOpen", "RefusalBox",
                                     "TripsPause"};
 
+static_assert(std::size(kMomentNames) == static_cast<std::size_t>(Moment::TripsPause) + 1,
+              "every moment has its name");
+
 void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
 
 void End(MainWindow& window, Ending ending) {
