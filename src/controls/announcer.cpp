@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QStringList>
-#include <algorithm>
 
 namespace brevix {
 namespace {
@@ -50,38 +49,13 @@ QString AsSentence(QString line) {
 Announcer::Announcer(QObject* parent) : QObject(parent) {
   static const bool factory_installed = (QAccessible::installFactory(&AnnouncerFactory), true);
   (void)factory_installed;
-  gather_.setSingleShot(true);
-  gather_.setInterval(kGatherMs);
-  connect(&gather_, &QTimer::timeout, this, &Announcer::SayWaitingLines);
 }
 
-void Announcer::Say(const QString& topic, const QString& line) {
-  if (!QAccessible::isActive()) return;  // no screen reader listens
-  const auto same_topic = [&](const auto& waiting) { return waiting.first == topic; };
-  if (auto it = std::find_if(waiting_.begin(), waiting_.end(), same_topic); it != waiting_.end()) {
-    it->second = line;
-  } else {
-    waiting_.emplace_back(topic, line);
-  }
-  if (!held_ && !gather_.isActive()) gather_.start();
-}
-
-void Announcer::Hold(bool held) {
-  if (held == held_) return;
-  held_ = held;
-  if (held) {
-    gather_.stop();
-  } else {
-    SayWaitingLines();
-  }
-}
-
-void Announcer::SayWaitingLines() {
-  if (held_ || waiting_.empty()) return;
-  QStringList lines;
-  for (const auto& [topic, line] : waiting_) lines << AsSentence(line);
-  waiting_.clear();
-  said_ = lines.join(u' ');
+void Announcer::Say(const QStringList& lines) {
+  if (lines.isEmpty() || !QAccessible::isActive()) return;  // no screen reader listens
+  QStringList sentences;
+  for (const QString& line : lines) sentences << AsSentence(line);
+  said_ = sentences.join(u' ');
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -84,6 +85,48 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
   return command;
 }
 
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  // Qt moves the selection only when the current entry moves. Entering the
+  // list makes its first entry current but leaves it unselected, so on a
+  // lone entry, or against either end, the key would pick nothing.
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (QListWidgetItem* current = currentItem(); current != nullptr && !current->isSelected()) {
+        setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  // A screen reader hears the list as Tab comes into it, and, as from any
+  // list box, the entry the focus is on: the one picked, such as the place
+  // the player is at, or else the one the arrow keys go on from. Qt names
+  // the list itself only after this handler, so the entry is told just
+  // after that.
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+  if (!QAccessible::isActive()) return;
+  QMetaObject::invokeMethod(
+      this, [this] { TellFocusOn(currentRow()); }, Qt::QueuedConnection);
+}
+
+void ListBox::TellFocusOn(int row) {
+  if (row < 0 || !hasFocus()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(row);
+  QAccessible::updateAccessibility(&focus);
+}
+
 void ListBox::SelectionChanged() {
   if (showing_board_) return;
   const auto rows = selectionModel()->selectedRows();
@@ -94,11 +137,7 @@ void ListBox::SelectionChanged() {
   // handler is done, which after a pick that sets off a trip is the trip's
   // end. Told now, it speaks the entry as the key goes down; Qt's own word
   // later repeats the focus it has, and is not spoken.
-  if (hasFocus() && QAccessible::isActive()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(row);
-    QAccessible::updateAccessibility(&focus);
-  }
+  if (QAccessible::isActive()) TellFocusOn(row);
   emit Click();
 }
 

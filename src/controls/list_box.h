@@ -9,7 +9,8 @@ namespace brevix {
 
 // A single-selection list that reports the player's own selections and
 // nothing else. Once an entry is selected the player can move the selection
-// but not clear it, as in a classic list box.
+// but not clear it, as in a classic list box; and the arrow keys always pick
+// the entry they land on, a lone one included.
 class ListBox : public QListWidget {
   Q_OBJECT
 
@@ -34,9 +35,13 @@ class ListBox : public QListWidget {
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void SelectionChanged();
+  // Tells a screen reader that the focus is on `row` of the list.
+  void TellFocusOn(int row);
 
   bool showing_board_ = false;
 };

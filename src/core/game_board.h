@@ -30,6 +30,26 @@ inline constexpr int kGameButtonCount = 10;
 
 constexpr int Index(GameButton button) { return static_cast<int>(button); }
 
+// Whether the button spends or earns: Buy and Sell. A key pressed twice on one
+// of these trades twice, so the keyboard focus is never handed to one.
+constexpr bool Trades(GameButton button) {
+  switch (button) {
+    case GameButton::BuyWeed:
+    case GameButton::SellWeed:
+    case GameButton::BuyAcid:
+    case GameButton::SellAcid:
+    case GameButton::BuyCocaine:
+    case GameButton::SellCocaine:
+    case GameButton::BuyHeroin:
+    case GameButton::SellHeroin:
+      return true;
+    case GameButton::Punch:
+    case GameButton::Shoot:
+      return false;
+  }
+  return false;
+}
+
 // Every kind of write the board reports to its view. Where a field has one
 // value per good or per button, the report carries that index.
 enum class BoardField {

@@ -34,7 +34,6 @@ enum class GameTimer {
   Timer3,  // runs the tick handler of WatchArsenal
 };
 inline constexpr int kGameTimerCount = 3;
-inline constexpr int kTimerIntervalMs = 1;
 
 class RuntimeServices {
  public:

@@ -1,9 +1,11 @@
 #include "highscores/high_score_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <array>
 
 #include "controls/child.h"
@@ -42,14 +44,41 @@ constexpr std::array kControls = {
     ControlLayout{"score6", ControlKind::Label, "Frame2", {60, 1500, 1875, 255}, "sdf"},
 };
 
+// Row 1 is the player's; the made-up rows follow it.
+constexpr int kFirstMadeUpRow = 2;
+constexpr int kRowCount = kFirstMadeUpRow - 1 + kMadeUpRowCount;
+
+QLabel& NameLabel(const QWidget& window, int row) {
+  return Child<QLabel>(window, QStringLiteral("Name%1").arg(row));
+}
+
+QLabel& ScoreLabel(const QWidget& window, int row) {
+  return Child<QLabel>(window, QStringLiteral("score%1").arg(row));
+}
+
+// A screen reader presents a window that opens as a dialog by its title and
+// its description; a plain window by its title alone.
+QAccessibleInterface* DialogFactory(const QString& /*class_name*/, QObject* object) {
+  if (auto* window = qobject_cast<HighScoreWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Dialog);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HighScoreWindow::HighScoreWindow() {
+  static const bool factory_installed = (QAccessible::installFactory(&DialogFactory), true);
+  (void)factory_installed;
   setObjectName("Form1");
   setWindowTitle(ToQString(kCaption));
   setWindowIcon(HighScoreIcon());
   setWindowFlags(kFixedSingleBorder);
   BuildControls(*this, kControls);
+  // Each name labels its score. It also keeps a screen reader from reading
+  // a long name on its own in place of the rows.
+  for (int row = 1; row <= kRowCount; ++row)
+    NameLabel(*this, row).setBuddy(&ScoreLabel(*this, row));
   // "ok" is the one control that takes the focus; Esc presses it too.
   auto& ok = Child<QPushButton>(*this, "Command1");
   ok.setDefault(true);
@@ -60,8 +89,18 @@ HighScoreWindow::HighScoreWindow() {
 }
 
 void HighScoreWindow::WriteRow(int row, const QString& name, const QString& score) {
-  Child<QLabel>(*this, QStringLiteral("Name%1").arg(row)).setText(name);
-  Child<QLabel>(*this, QStringLiteral("score%1").arg(row)).setText(score);
+  NameLabel(*this, row).setText(name);
+  ScoreLabel(*this, row).setText(score);
+  setAccessibleDescription(RowsRead());
+}
+
+// "Ace 9500. Bob 8991. ..." from the top.
+QString HighScoreWindow::RowsRead() const {
+  QStringList rows;
+  for (int row = 1; row <= kRowCount; ++row) {
+    rows << NameLabel(*this, row).text() + u' ' + ScoreLabel(*this, row).text() + u'.';
+  }
+  return rows.join(u' ');
 }
 
 void HighScoreWindow::closeEvent(QCloseEvent* event) {
@@ -88,7 +127,7 @@ void HighScoreBoard::Load() {
 void HighScoreBoard::FillMadeUpRows() {
   const MadeUpRows rows = MakeUpRows(services_);
   for (int row = 0; row < kMadeUpRowCount; ++row) {
-    form_->WriteRow(row + 2, ToQString(rows.names[row]), ToQString(rows.scores[row]));
+    form_->WriteRow(kFirstMadeUpRow + row, ToQString(rows.names[row]), ToQString(rows.scores[row]));
   }
 }
 

@@ -9,6 +9,8 @@
 namespace brevix {
 
 // "Todays high Scores", the window Form1: six rows of a name and a score.
+// A screen reader takes it for a dialog, and as it opens reads the rows from
+// its description, in order, before the "ok" that has the focus.
 class HighScoreWindow : public QWidget {
   Q_OBJECT
 
@@ -24,6 +26,9 @@ class HighScoreWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QString RowsRead() const;
 };
 
 // Loads, fills and unloads the high-score window. The window exists only

@@ -1,15 +1,14 @@
 #include "shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
-#include <span>
 
 #include "controls/announcer.h"
 #include "controls/board_label.h"
@@ -44,6 +43,9 @@ MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
   SetTabOrder();
   ShowWholeBoard();
   ConnectEventWiring(*this, game_);
+  // What a change sets off, the watchers' work included, is all done once
+  // the timers rest: then the player hears it, in one go.
+  services_.OnRest([this] { SayNews(); });
 
   // A fixed single border: the window takes the size of its contents and
   // keeps it. The client area, below the menu bar, opens at its designed spot.
@@ -58,6 +60,7 @@ MainWindow::~MainWindow() { board_.SetView(nullptr); }
 void MainWindow::Start() {
   emit Load();
   show();
+  narrator_.Begin();
   services_.StartTicking();
 }
 
@@ -68,39 +71,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   services_.EndProgram();
 }
 
-bool MainWindow::focusNextPrevChild(bool next) {
-  QWidget* const focus = focusWidget();
-  if (disabling_ == nullptr || focus != disabling_) return QMainWindow::focusNextPrevChild(next);
-  // Qt asks this as it disables the control under the focus: setEnabled(false)
-  // calls the control's focusNextChild, which hands the question up to the
-  // window. Qt's own answer, the next control in the tab order, would be the
-  // weapons list after the location list and Buy of Weed after Punch.
-  //
-  // A trip keeps the focus on the location list, where nothing is said of
-  // it and the arrow keys go on from once the list is back.
-  if (focus == location_list_) return true;
-  for (QWidget* control = focus->nextInFocusChain(); control != focus;
-       control = control->nextInFocusChain()) {
-    if (TakesFocusSafely(*control)) {
-      control->setFocus(Qt::TabFocusReason);
-      return true;
+// The one place that enables and disables the controls. A control gives up
+// the keyboard focus before it goes grey, rather than leave Qt to hand it to
+// the next control in the tab order: after Punch that would be Buy of Weed,
+// where a second Space spends.
+void MainWindow::SetControlEnabled(QWidget& control, bool enabled) {
+  if (!enabled && focusWidget() == &control) MoveFocusOff(control);
+  control.setEnabled(enabled);
+  // The trip has arrived: the next arrow key in the places is the next trip.
+  if (enabled && &control == location_list_ && focusWidget() == trip_focus_) {
+    location_list_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainWindow::MoveFocusOff(const QWidget& control) {
+  // A trip leaves from the places, and the player goes on from them when it
+  // arrives. Meanwhile the focus waits on the trip itself, where no key does
+  // anything, and a screen reader says where it goes.
+  if (&control == location_list_) {
+    trip_focus_->setAccessibleName(QStringLiteral("Trip to ") +
+                                   ToQString(board_.SelectedLocation()));
+    trip_focus_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (QWidget* next = control.nextInFocusChain(); next != &control;
+       next = next->nextInFocusChain()) {
+    if (TakesFocusSafely(*next)) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
     }
   }
-  return false;  // nowhere safe: Qt clears the focus
+  // Nowhere safe: Qt clears the focus as it disables the control.
 }
 
 // A control Tab would stop at, and where a repeated key cannot trade.
 bool MainWindow::TakesFocusSafely(const QWidget& control) const {
-  // Buy and Sell, Command1 to Command8, come before Punch.
-  const auto trade_buttons = std::span(buttons_).first(Index(GameButton::Punch));
-  const bool trades = std::ranges::find(trade_buttons, &control) != trade_buttons.end();
-  return !trades && control.window() == this && control.isEnabled() &&
+  return !IsTradeButton(control) && control.window() == this && control.isEnabled() &&
          control.isVisibleTo(this) && (control.focusPolicy() & Qt::TabFocus);
 }
 
-void MainWindow::SetControlEnabled(QWidget& control, bool enabled) {
-  const QScopedValueRollback guard(disabling_, enabled ? nullptr : &control);
-  control.setEnabled(enabled);
+bool MainWindow::IsTradeButton(const QWidget& control) const {
+  const auto found = std::ranges::find(buttons_, &control);
+  return found != buttons_.end() && Trades(GameButton(found - buttons_.begin()));
 }
 
 void MainWindow::BuildClientArea() {
@@ -113,9 +125,17 @@ void MainWindow::BuildClientArea() {
   BuildControls(*client, MainWindowControls());
 
   for (int good = 0; good < kCommodityCount; ++good) {
-    const GoodsFrameLayout& frame = kGoodsFrames[good];
-    price_fields_[good] = &Child<BoardLabel>(*client, ToQString(frame.price_field));
-    holding_fields_[good] = &Child<BoardLabel>(*client, ToQString(frame.holding_field));
+    const GoodsFrameLayout& goods = kGoodsFrames[good];
+    const QString name = ToQString(goods.spoken);
+    Child<QGroupBox>(*client, ToQString(goods.frame)).setAccessibleName(name);
+    price_fields_[good] = &Child<BoardLabel>(*client, ToQString(goods.price_field));
+    price_fields_[good]->setAccessibleDescription(name + QStringLiteral(" price"));
+    holding_fields_[good] = &Child<BoardLabel>(*client, ToQString(goods.holding_field));
+    holding_fields_[good]->setAccessibleDescription(name + QStringLiteral(" held"));
+    Child<QPushButton>(*client, ToQString(goods.buy))
+        .setAccessibleDescription(QStringLiteral("Buy ") + name);
+    Child<QPushButton>(*client, ToQString(goods.sell))
+        .setAccessibleDescription(QStringLiteral("Sell ") + name);
   }
   for (int button = 0; button < kGameButtonCount; ++button) {
     buttons_[button] = &Child<QPushButton>(*client, QStringLiteral("Command%1").arg(button + 1));
@@ -127,6 +147,10 @@ void MainWindow::BuildClientArea() {
   trip_progress_ = &Child<QProgressBar>(*client, "ProgressBar1");
   weapon_list_ = &Child<ListBox>(*client, "List1");
   location_list_ = &Child<ListBox>(*client, "List2");
+  // Of no size: nothing shows it but a screen reader.
+  trip_focus_ = new QWidget(location_list_->parentWidget());
+  trip_focus_->setObjectName("TripFocus");
+  trip_focus_->setGeometry(0, 0, 0, 0);
   weapon_list_->setAccessibleName("Weapons");
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
   location_list_->setAccessibleName("Location");
@@ -223,11 +247,14 @@ void MainWindow::ShowWholeBoard() {
 }
 
 void MainWindow::FieldWritten(BoardField field, int index) {
-  if (board_.Revision() != shown_revision_) {
+  // A change wakes the watchers, and so does a line to say that changed
+  // nothing, such as the same shot twice: what a screen reader hears of it
+  // is said once they rest.
+  const bool news = narrator_.Written(field);
+  if (board_.Revision() != shown_revision_ || news) {
     shown_revision_ = board_.Revision();
     services_.BoardChanged(shown_revision_);
   }
-  TellScreenReader(field);
   const auto good = Commodity(index);
   const auto button = GameButton(index);
   // clang-format off
@@ -255,47 +282,10 @@ void MainWindow::FieldWritten(BoardField field, int index) {
   // clang-format on
 }
 
-// Tells a screen reader of a change the player would want to hear, before
-// the control shows it. A value is said only when it really changes, so the
-// watchers' writes at every tick say nothing; a trip says what it changed
-// when it arrives.
-void MainWindow::TellScreenReader(BoardField field) {
-  if (field == BoardField::LocationListEnabled) announcer_->Hold(!board_.LocationListEnabled());
-  if (!isVisible()) return;  // start-up fills the window: nothing has changed yet
-  const auto say_if_new = [this](const char* topic, const QLabel& shown, const QString& words,
-                                 const QString& value) {
-    if (value != shown.text()) announcer_->Say(topic, words + value);
-  };
-  switch (field) {
-    case BoardField::Cash:
-      say_if_new("cash", *cash_field_, "Cash ", ToQString(board_.CashText()));
-      break;
-    case BoardField::DayCount:
-      say_if_new("day", *day_field_, "Day ", Number(board_.DayCount()));
-      break;
-    case BoardField::RankPanel:
-      say_if_new("rank", *rank_panel_, "Rank: ", ToQString(board_.RankPanel()));
-      break;
-    case BoardField::MessageLine:  // a shot fired twice is heard twice
-      announcer_->Say("message", ToQString(board_.MessageLine()));
-      break;
-    case BoardField::WeaponAdded:
-      SayWeaponCount();
-      break;
-    case BoardField::WeaponsCleared:
-      if (weapon_list_->count() > 0) SayWeaponCount();
-      break;
-    default:
-      break;
-  }
-}
-
-void MainWindow::SayWeaponCount() {
-  const auto count = static_cast<int>(board_.WeaponCount());
-  announcer_->Say("weapons", count == 0 ? QStringLiteral("Weapons list now empty")
-                                        : QStringLiteral("Weapons list changed, %1 weapon%2")
-                                              .arg(count)
-                                              .arg(count == 1 ? "" : "s"));
+void MainWindow::SayNews() {
+  QStringList lines;
+  for (const SpokenLine& line : narrator_.TakeNews()) lines << line.text;
+  announcer_->Say(lines);
 }
 
 }  // namespace brevix

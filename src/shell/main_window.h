@@ -7,6 +7,7 @@
 #include "core/game_board.h"
 #include "highscores/high_score_window.h"
 #include "shell/game.h"
+#include "shell/narrator.h"
 #include "shell/qt_runtime_services.h"
 
 class QLabel;
@@ -23,8 +24,9 @@ class ListBox;
 // The game's main window, "Brevix". It owns the game board and shows every
 // field of it at all times; the player's selections in the two lists go back
 // into the board. Which operation each control event runs is decided in one
-// place, the event wiring. A screen reader hears the changes a player would
-// want to hear, and the keyboard focus stays where a player can go on from.
+// place, the event wiring. The narrator decides what a screen reader hears of
+// the board's changes, and the keyboard focus stays where a player can go on
+// from.
 class MainWindow : public QMainWindow, private BoardView {
   Q_OBJECT
 
@@ -48,7 +50,6 @@ class MainWindow : public QMainWindow, private BoardView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
 
  private:
   void FieldWritten(BoardField field, int index) override;
@@ -58,16 +59,18 @@ class MainWindow : public QMainWindow, private BoardView {
   void BuildTimers();
   void SetTabOrder();
   void ShowWholeBoard();
-  void TellScreenReader(BoardField field);
-  void SayWeaponCount();
+  void SayNews();
   void SetControlEnabled(QWidget& control, bool enabled);
+  void MoveFocusOff(const QWidget& control);
   bool TakesFocusSafely(const QWidget& control) const;
+  bool IsTradeButton(const QWidget& control) const;
 
   QtRuntimeServices& services_;
   GameBoard board_{this};
   std::uint64_t shown_revision_ = board_.Revision();
   HighScoreBoard high_scores_{services_};
   Game game_{board_, services_, high_scores_};
+  Narrator narrator_{board_};
 
   std::array<BoardLabel*, kCommodityCount> price_fields_{};
   std::array<BoardLabel*, kCommodityCount> holding_fields_{};
@@ -78,13 +81,13 @@ class MainWindow : public QMainWindow, private BoardView {
   QProgressBar* trip_progress_ = nullptr;
   ListBox* weapon_list_ = nullptr;
   ListBox* location_list_ = nullptr;
+  // Holds the keyboard focus while a trip has the places locked.
+  QWidget* trip_focus_ = nullptr;
   std::array<QPushButton*, kGameButtonCount> buttons_{};
   QLabel* rank_panel_ = nullptr;
   QLabel* name_panel_ = nullptr;
   std::array<QTimer*, kGameTimerCount> timers_{};
   Announcer* announcer_ = nullptr;
-  // The control SetControlEnabled is disabling, while it does.
-  QWidget* disabling_ = nullptr;
 };
 
 }  // namespace brevix

@@ -10,15 +10,14 @@ std::vector<ControlLayout> MainWindowControls() {
                              kPriceFieldHeight};
     const TwipsRect holding = {goods.holding_left, kHoldingFieldTop, goods.holding_width,
                                kHoldingFieldHeight};
-    const GoodsFrameLayout::Descriptions& said = goods.descriptions;
     // clang-format off
     const ControlLayout frame_controls[] = {
         {goods.price_caption, ControlKind::Label, in, kPriceCaptionRect, "Price:"},
-        {goods.price_field, ControlKind::Label, in, price, "", kPriceFieldLook, said.price},
+        {goods.price_field, ControlKind::Label, in, price, "", kPriceFieldLook},
         {goods.supply_caption, ControlKind::Label, in, kSupplyCaptionRect, "Supply:"},
-        {goods.holding_field, ControlKind::Label, in, holding, "", kHoldingFieldLook, said.holding},
-        {goods.buy, ControlKind::Button, in, kBuyButtonRect, "Buy", {}, said.buy},
-        {goods.sell, ControlKind::Button, in, kSellButtonRect, "Sell", {}, said.sell},
+        {goods.holding_field, ControlKind::Label, in, holding, "", kHoldingFieldLook},
+        {goods.buy, ControlKind::Button, in, kBuyButtonRect, "Buy"},
+        {goods.sell, ControlKind::Button, in, kSellButtonRect, "Sell"},
     };
     // clang-format on
     controls.insert(controls.end(), std::begin(frame_controls), std::end(frame_controls));

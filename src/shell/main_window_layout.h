@@ -47,21 +47,17 @@ struct GoodsFrameLayout {
   int holding_left, holding_width;
   std::string_view buy;
   std::string_view sell;
-  // What a screen reader calls the price, the holding and the two buttons.
-  struct Descriptions {
-    std::string_view price, holding, buy, sell;
-  } descriptions;
+  // What a screen reader calls the good, in its frame, its fields, its two
+  // buttons and every line it says of it. The frames' captions keep the
+  // game's own spelling; a speech synthesizer says these words right.
+  std::string_view spoken;
 };
 
 inline constexpr std::array kGoodsFrames = {  // in Commodity order
-    GoodsFrameLayout{"Frame1", "Label1", "Label5", 480, 735, "Label9", "Label13", 600, 555, "Command1", "Command2",
-                     {"Weed price", "Weed held", "Buy weed", "Sell weed"}},
-    GoodsFrameLayout{"Frame2", "Label2", "Label6", 540, 735, "Label10", "Label14", 660, 555, "Command3", "Command4",
-                     {"Acid price", "Acid held", "Buy acid", "Sell acid"}},
-    GoodsFrameLayout{"Frame3", "Label3", "Label7", 540, 735, "Label11", "Label15", 660, 555, "Command5", "Command6",
-                     {"Cocaine price", "Cocaine held", "Buy cocaine", "Sell cocaine"}},
-    GoodsFrameLayout{"Frame4", "Label4", "Label8", 480, 795, "Label12", "Label16", 600, 675, "Command7", "Command8",
-                     {"Heroin price", "Heroin held", "Buy heroin", "Sell heroin"}},
+    GoodsFrameLayout{"Frame1", "Label1", "Label5", 480, 735, "Label9", "Label13", 600, 555, "Command1", "Command2", "Weed"},
+    GoodsFrameLayout{"Frame2", "Label2", "Label6", 540, 735, "Label10", "Label14", 660, 555, "Command3", "Command4", "Acid"},
+    GoodsFrameLayout{"Frame3", "Label3", "Label7", 540, 735, "Label11", "Label15", 660, 555, "Command5", "Command6", "Cocaine"},
+    GoodsFrameLayout{"Frame4", "Label4", "Label8", 480, 795, "Label12", "Label16", 600, 675, "Command7", "Command8", "Heroin"},
 };
 
 inline constexpr TwipsRect kPriceCaptionRect = {60, 300, 495, 255};

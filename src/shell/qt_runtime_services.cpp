@@ -99,7 +99,7 @@ void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer,
                                   std::function<void()> on_tick) {
   timers_[Slot(timer)] = qt_timer;
   on_tick_[Slot(timer)] = std::move(on_tick);
-  qt_timer->setInterval(kTimerIntervalMs);
+  qt_timer->setInterval(timer_interval_ms_);
   QObject::connect(qt_timer, &QTimer::timeout, qt_timer, [this, timer] { Ticked(timer); });
   Apply(timer);
 }
@@ -109,12 +109,21 @@ void QtRuntimeServices::Ticked(GameTimer timer) {
   // Same board as at the last tick, whose handler changed nothing: this tick
   // will find nothing either, and so would every one after it. The handler
   // still runs this once; the timer rests from the next tick on.
-  if (last == board_revision_) {
+  const bool nothing_new = last == board_revision_;
+  if (nothing_new) {
     resting_[Slot(timer)] = true;
     Apply(timer);
   }
   last = board_revision_;
   on_tick_[Slot(timer)]();
+  if (nothing_new && on_rest_ && AtRest()) on_rest_();
+}
+
+bool QtRuntimeServices::AtRest() const {
+  for (int slot = 0; slot < kGameTimerCount; ++slot) {
+    if (on_[slot] && !resting_[slot]) return false;
+  }
+  return true;
 }
 
 void QtRuntimeServices::BoardChanged(std::uint64_t revision) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/random_source.h"
 #include "core/runtime_services.h"
@@ -15,6 +16,12 @@ namespace brevix {
 // day, a steady clock, Qt's event loop and the main window's QTimers.
 class QtRuntimeServices : public RuntimeServices {
  public:
+  // The game asks for ticks every millisecond.
+  static constexpr int kTimerIntervalMs = 1;
+
+  explicit QtRuntimeServices(int timer_interval_ms = kTimerIntervalMs)
+      : timer_interval_ms_(timer_interval_ms) {}
+
   int ShowMessage(std::string_view prompt, MessageStyle style, std::string_view title) override;
   std::string AskText(std::string_view prompt, std::string_view title,
                       std::string_view default_text) override;
@@ -44,8 +51,16 @@ class QtRuntimeServices : public RuntimeServices {
   // changed since that timer's last tick finds nothing to do: the timer then
   // rests, still switched on, until the board changes again. Idle, the game
   // costs next to nothing; a change still reaches its watcher a millisecond
-  // later.
+  // later. Reporting the same revision again wakes the timers for a tick,
+  // and so brings them to rest once more.
   void BoardChanged(std::uint64_t revision);
+
+  // Whether every timer rests or is off: whatever the last change set off
+  // has happened, and nothing more will until the board changes again.
+  bool AtRest() const;
+  // Runs `on_rest` each time the timers come to rest, at the tick that finds
+  // the last of them with nothing to do.
+  void OnRest(std::function<void()> on_rest) { on_rest_ = std::move(on_rest); }
 
  private:
   static constexpr int Slot(GameTimer timer) { return static_cast<int>(timer); }
@@ -54,6 +69,7 @@ class QtRuntimeServices : public RuntimeServices {
 
   static constexpr std::uint64_t kNoTickYet = ~std::uint64_t{0};
 
+  int timer_interval_ms_;
   RandomSource random_;
   std::array<QTimer*, kGameTimerCount> timers_{};
   std::array<std::function<void()>, kGameTimerCount> on_tick_;
@@ -63,6 +79,7 @@ class QtRuntimeServices : public RuntimeServices {
                                                                   kNoTickYet};
   std::uint64_t board_revision_ = 0;
   bool ticking_ = false;
+  std::function<void()> on_rest_;
 };
 
 }  // namespace brevix

@@ -22,9 +22,7 @@ using testing::GameWindow;
 
 using testing::ScriptMadeUpRows;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return QTest::qWaitFor(condition, 2000);
-}
+using testing::Until;
 
 // A second win while the window is open changes row 1 only; after "ok" the
 // window is gone, and the next win makes up new rows.
@@ -44,7 +42,7 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   form->findChild<QPushButton*>("Command1")->click();
   EXPECT_EQ(board.Window(), nullptr);
   EXPECT_FALSE(closed->isVisible());
-  EXPECT_TRUE(WaitFor([&] { return closed.isNull(); }));
+  EXPECT_TRUE(Until([&] { return closed.isNull(); }));
 
   game.services.script.QueueRandom({69.5 / 70, 69.5 / 70, 69.5 / 70, 69.5 / 70, 69.5 / 70, 0.99});
   board.ShowHighScores("<b>Ringo</b>", "9001");
@@ -87,7 +85,7 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
   auto* rank = game.Control<QLabel>("RankPanel");
   EXPECT_EQ(rank->text(), "Cheating Dealer!");
 
-  ASSERT_TRUE(WaitFor([&] { return game.window.ScoreBoard().Window() != nullptr; }));
+  ASSERT_TRUE(Until([&] { return game.window.ScoreBoard().Window() != nullptr; }));
   HighScoreWindow* form = game.window.ScoreBoard().Window();
   EXPECT_EQ(rank->text(), "Gangstar Dealer!");
   const auto& dialogs = game.services.script.Dialogs();
@@ -124,14 +122,14 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   game.StartAs("x420");
   auto* weapons = game.Control<QListWidget>("List1");
   auto* shoot = game.Control<QPushButton>("Command10");
-  ASSERT_TRUE(WaitFor([&] { return weapons->count() == 5 && shoot->isEnabled(); }));
+  ASSERT_TRUE(Until([&] { return weapons->count() == 5 && shoot->isEnabled(); }));
   EXPECT_EQ(weapons->item(1)->text(), "Gernade Launcher");
   EXPECT_TRUE(weapons->selectedItems().isEmpty());
 
   // Resting: with the board unchanged the timers stand still, though the
   // Shoot watcher's is still switched on.
   auto* shoot_watcher = game.Control<QTimer>("Timer2");
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(Until([&] {
     return !shoot_watcher->isActive() && !game.Control<QTimer>("Timer1")->isActive() &&
            !game.Control<QTimer>("Timer3")->isActive();
   }));
@@ -141,7 +139,7 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   EXPECT_EQ(ticks.count(), 0);
 
   game.Board().ClearWeapons();
-  EXPECT_TRUE(WaitFor([&] { return !shoot->isEnabled(); }));
+  EXPECT_TRUE(Until([&] { return !shoot->isEnabled(); }));
   EXPECT_GT(ticks.count(), 0);
 }
 

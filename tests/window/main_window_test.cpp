@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <QAccessible>
@@ -276,9 +277,9 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
     change();
-    // The screen catches up at the repaint the change asked for, a few
-    // milliseconds on; a stale pixel would stay stale.
-    EXPECT_TRUE(QTest::qWaitFor(screen_is_fresh, 1000));
+    // The screen catches up at the repaint the change asked for; a stale
+    // pixel would stay stale.
+    EXPECT_TRUE(testing::Until(screen_is_fresh));
   }
 }
 
@@ -304,7 +305,8 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   const std::pair<const char*, const char*> fields[] = {
       {"Label18", "Cash"},     {"Label5", "Weed price"}, {"Label14", "Acid held"},
       {"Label22", "Day"},      {"RankPanel", "Rank"},    {"NamePanel", "Player name"},
-      {"Label19", "Message"},  {"Command1", "Buy weed"}, {"List2", "Places to go"},
+      {"Label19", "Message"},  {"Command1", "Buy Weed"}, {"List2", "Places to go"},
+      {"Label7", "Cocaine price"}, {"Label16", "Heroin held"}, {"Command6", "Sell Cocaine"},
   };
   for (const auto& [name, description] : fields) {
     SCOPED_TRACE(name);
@@ -319,6 +321,19 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
     }
   }
   EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "777");
+
+  // A good has one name for a screen reader, its frame's included; the
+  // captions keep the game's own spelling.
+  const std::tuple<const char*, const char*, const char*> frames[] = {
+      {"Frame1", "Weed", "Weed"},
+      {"Frame3", "Cocain", "Cocaine"},
+      {"Frame4", "Herion", "Heroin"},
+  };
+  for (const auto& [name, caption, spoken] : frames) {
+    auto* frame = game.Control<QGroupBox>(name);
+    EXPECT_EQ(frame->title(), caption);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name), spoken);
+  }
 }
 
 // The first tick of any timer comes only after StartUp's name prompt has

@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include "core/random_source.h"
 #include "highscores/high_score_window.h"
@@ -93,10 +92,6 @@ class PlayServices : public testing::ScriptedQtServices {
 class RandomPlay {
  public:
   explicit RandomPlay(std::uint64_t seed) : seed_(seed), services_(seed), window_(services_) {
-    // Ticks as soon as the loop turns: the watchers keep up with the fast trips.
-    for (const char* timer : {"Timer1", "Timer2", "Timer3"}) {
-      window_.findChild<QTimer*>(timer)->setInterval(0);
-    }
     for (int button = 0; button < kGameButtonCount; ++button) {
       buttons_[button] = window_.findChild<QPushButton*>(QString("Command%1").arg(button + 1));
     }
@@ -155,7 +150,7 @@ class RandomPlay {
 
   // Lets the watchers run until every timer rests or is off.
   void Settle() {
-    for (int pass = 0; pass < 6; ++pass) QCoreApplication::processEvents();
+    Check(testing::Until([this] { return services_.AtRest(); }), "the timers never rested");
   }
 
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "controls/announcer.h"
+#include "highscores/high_score_window.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -29,12 +30,9 @@ using testing::ScreenReaderEvents;
 // A key as the keyboard sends it: to whatever has the focus.
 void PressOnFocus(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
 
-// Long enough for the announcer to gather what it was told and say it, and
-// for anything said twice to come twice.
-void SettleAnnouncements() { QTest::qWait(3 * Announcer::kGatherMs); }
-
 constexpr const char* kAmsterdamArrival =
-    "Bob from Amsterdam: This town is know for its high quality drugs. Day 1.";
+    "Bob from Amsterdam: This town is know for its high quality drugs. Day 1. "
+    "Weed 11, Acid 31, Cocaine 71, Heroin 101.";
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
@@ -44,18 +42,24 @@ void TravelToAmsterdam(GameWindow& game) {
   QTest::keyClick(places, Qt::Key_Down);
 }
 
+// The names of the Focus events heard, in order.
+QStringList FocusesHeard(const ScreenReaderEvents& heard) {
+  QStringList names;
+  for (const auto& event : heard.All()) {
+    if (event.type == QAccessible::Focus) names << event.name;
+  }
+  return names;
+}
+
 // The announcer is a notification, which a screen reader speaks when it is
-// shown: found by the factory although no widget, named by the lines it
-// gathered, the later line of a topic taking the earlier one's place.
-TEST(Announcer, IsANotificationShownOnceNamedByItsGatheredLines) {
+// shown: found by the factory although no widget, named by its lines said
+// as sentences, and silent when it has nothing to say.
+TEST(Announcer, IsANotificationShownOnceNamedByItsLines) {
   ScreenReaderEvents heard;
   QWidget window;
   Announcer announcer(&window);
-  announcer.Say("cash", "Cash 40");
-  announcer.Say("cash", "Cash 44");
-  announcer.Say("day", "Day 2!");
-  EXPECT_TRUE(heard.Notifications().isEmpty());  // gathered first
-  SettleAnnouncements();
+  announcer.Say({"Cash 44", "Day 2!"});
+  announcer.Say({});
 
   EXPECT_EQ(heard.Notifications(), QStringList{"Cash 44. Day 2!"});
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&announcer);
@@ -64,20 +68,6 @@ TEST(Announcer, IsANotificationShownOnceNamedByItsGatheredLines) {
   EXPECT_EQ(reader->childCount(), 0);
   EXPECT_TRUE(reader->state().invisible);
   EXPECT_EQ(reader->parent()->object(), &window);
-}
-
-// Held, lines wait; let go, they are said at once, still as one.
-TEST(Announcer, HeldLinesAreSaidOnRelease) {
-  ScreenReaderEvents heard;
-  QWidget window;
-  Announcer announcer(&window);
-  announcer.Hold(true);
-  announcer.Say("message", "Off we go");
-  SettleAnnouncements();
-  EXPECT_TRUE(heard.Notifications().isEmpty());
-  announcer.Say("day", "Day 1");
-  announcer.Hold(false);
-  EXPECT_EQ(heard.Notifications(), QStringList{"Off we go. Day 1."});
 }
 
 struct SpokenCase {
@@ -91,15 +81,16 @@ void PrintTo(const SpokenCase& row, std::ostream* out) { *out << row.name; }
 
 class SpokenChanges : public ::testing::TestWithParam<SpokenCase> {};
 
-// Each change the player should hear comes as one line, once; what did not
-// change, and what the player pressed, is not said.
+// Each change the player should hear comes as one line, once, when what it
+// set off has settled; what did not change, and what the player pressed, is
+// not said.
 TEST_P(SpokenChanges, AreSaidOnceAsOneLine) {
   const SpokenCase& row = GetParam();
   GameWindow game;
   ScreenReaderEvents heard;
   game.StartAs(row.player);
   row.play(game);
-  SettleAnnouncements();
+  game.Settle();
   EXPECT_EQ(heard.Notifications(), row.heard);
 }
 
@@ -111,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Guest",
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
-                     SettleAnnouncements();
+                     game.Settle();
                      game.Control<QPushButton>("Command1")->click();  // weed at 11
                    },
-                   {kAmsterdamArrival, "Cash 44."}},
+                   {kAmsterdamArrival, "Cash 44. Weed held 1."}},
         SpokenCase{"RefusedSale",
                    "Guest",
                    [](GameWindow& game) {
@@ -126,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Guest",
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
-                     SettleAnnouncements();
+                     game.Settle();
                      game.services.script.QueueRandom({4.5 / 20});
                      game.Control<QPushButton>("Command9")->click();
                    },
@@ -136,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
                      game.Board().SelectWeapon(0);
-                     SettleAnnouncements();
+                     game.Settle();
                      game.Control<QPushButton>("Command10")->click();
-                     SettleAnnouncements();
+                     game.Settle();
                      game.Control<QPushButton>("Command10")->click();
                    },
                    {kAmsterdamArrival, "You shot 'em with a Uzi.", "You shot 'em with a Uzi."}},
@@ -156,30 +147,36 @@ INSTANTIATE_TEST_SUITE_P(
                      game.Control<QAction>("newe")->trigger();
                    },
                    {"Cash 600. Rank: Normal Dealer."}},
-        SpokenCase{"Arsenal", "x420", [](GameWindow&) {}, {"Weapons list changed, 5 weapons."}}),
+        SpokenCase{"Arsenal",
+                   "x420",
+                   [](GameWindow&) {},
+                   {"Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, Sawed Off, BB "
+                    "Gun."}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The watchers' timers tick after every change until they rest, and a
 // screen reader hears nothing of those ticks: the change itself is told,
-// once, and the ticks raise no event at all.
-TEST(SpokenChanges, TimerTicksRaiseNoEvents) {
+// once, and the resting timers raise no event at all.
+TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   GameWindow game;
   game.StartAs("gUzi");
   TravelToAmsterdam(game);
-  SettleAnnouncements();
+  game.Settle();
   auto* shoot_watcher = game.Control<QTimer>("Timer2");
   int ticks = 0;
   QObject::connect(shoot_watcher, &QTimer::timeout, [&] { ++ticks; });
   ScreenReaderEvents heard;
 
   game.Board().AppendWeapon("Bat");  // wakes the timers
-  const std::size_t told_by_the_list = heard.All().size();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shoot_watcher->isActive(); }));
-  SettleAnnouncements();
-
+  game.Settle();
   EXPECT_GT(ticks, 0);
-  EXPECT_EQ(heard.Notifications(), QStringList{"Weapons list changed, 2 weapons."});
-  EXPECT_EQ(heard.All().size(), told_by_the_list + 1);
+  EXPECT_EQ(heard.Notifications(), QStringList{"Weapon added: Bat."});
+
+  const std::size_t events = heard.All().size();
+  const int ticks_at_rest = ticks;
+  for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+  EXPECT_EQ(ticks, ticks_at_rest);
+  EXPECT_EQ(heard.All().size(), events);
 }
 
 // The encounter line waits for the arrival, however long the trip.
@@ -192,21 +189,22 @@ TEST(SpokenChanges, TripSaysNothingUntilItArrives) {
   std::optional<QStringList> during;
   game.services.script.on_pump = [&] {
     if (during) return;
-    QTest::qWait(3 * Announcer::kGatherMs);  // the player waits out the pause
+    game.Settle();  // the watchers have done all they will while the trip waits
     during = heard.Notifications();
   };
   auto* places = game.Control<QListWidget>("List2");
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
-  SettleAnnouncements();
+  game.Settle();
   ASSERT_TRUE(during.has_value());
   EXPECT_EQ(*during, QStringList());
   EXPECT_EQ(heard.Notifications(),
-            QStringList{"Some guy from Amsterdam: The prices are crazy!! Day 1."});
+            QStringList{"Some guy from Amsterdam: The prices are crazy!! Day 1. Weed 11, Acid 31, "
+                        "Cocaine 71, Heroin 101."});
 }
 
-// The place the arrow key moves to is told as the key goes down, not once
-// the trip it sets off has arrived, after the arrival line.
+// The place the arrow key moves to is told as the key goes down, and then
+// the trip it sets off, before the trip waits.
 TEST(SpokenChanges, ThePlaceChosenIsToldBeforeTheTripRuns) {
   GameWindow game;
   game.StartAs("Guest");
@@ -217,13 +215,79 @@ TEST(SpokenChanges, ThePlaceChosenIsToldBeforeTheTripRuns) {
   QStringList focused_before_the_trip_waits;
   game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
   game.services.script.on_pump = [&] {
-    if (!focused_before_the_trip_waits.isEmpty()) return;
-    for (const auto& event : heard.All()) {
-      if (event.type == QAccessible::Focus) focused_before_the_trip_waits << event.name;
-    }
+    if (focused_before_the_trip_waits.isEmpty()) focused_before_the_trip_waits = FocusesHeard(heard);
   };
   PressOnFocus(Qt::Key_Down);
-  EXPECT_EQ(focused_before_the_trip_waits, QStringList{"Birmingham"});
+  EXPECT_EQ(focused_before_the_trip_waits, (QStringList{"Birmingham", "Trip to Birmingham"}));
+}
+
+// Coming into a list by Tab or Shift+Tab, a screen reader hears the entry
+// the focus is on, as in any list box: in the places, where the player is.
+TEST(SpokenChanges, EnteringAListSaysTheEntryPicked) {
+  GameWindow game;
+  game.StartAs("Guest");
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  TravelToAmsterdam(game);  // Birmingham, the entry below the first
+  game.Settle();
+  game.Control<QWidget>("Command9")->setFocus();
+
+  ScreenReaderEvents heard;
+  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(testing::Until([&] { return FocusesHeard(heard).size() >= 2; }));
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>("List2"));
+  EXPECT_EQ(FocusesHeard(heard), (QStringList{"Location", "Birmingham"}));
+}
+
+// The arrow keys pick a weapon whenever the list holds one, a lone one
+// included, and the pick is said; Qt alone would only move between entries.
+class LoneWeapon : public ::testing::TestWithParam<Qt::Key> {};
+
+TEST_P(LoneWeapon, IsPickedBySaidArrowKey) {
+  GameWindow game;
+  game.StartAs("gUzi");
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
+  auto* weapons = game.Control<QListWidget>("List1");
+  weapons->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(game.Board().SelectedWeapon(), "");
+
+  ScreenReaderEvents heard;
+  PressOnFocus(GetParam());
+  EXPECT_EQ(game.Board().SelectedWeapon(), "Uzi");
+  EXPECT_EQ(FocusesHeard(heard), QStringList{"Uzi"});
+  game.Control<QPushButton>("Command10")->click();
+  EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a Uzi");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LoneWeapon,
+                         ::testing::Values(Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End),
+                         [](const auto& test) {
+                           return QKeySequence(test.param).toString().toStdString();
+                         });
+
+// Today's high scores open as a dialog whose description reads the six
+// rows in order, which a screen reader says as the window opens, before the
+// "ok" that has the focus. Each name labels its score, so no name is read
+// apart from its row.
+TEST(SpokenChanges, HighScoresReadTheirRowsAsTheyOpen) {
+  GameWindow game;
+  testing::ScriptMadeUpRows(game);
+  game.window.ScoreBoard().ShowHighScores("Ace of Spades", "9500");
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
+  ASSERT_NE(form, nullptr);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(form);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::Dialog);
+  EXPECT_EQ(reader->text(QAccessible::Name), "Todays high Scores");
+  EXPECT_EQ(reader->text(QAccessible::Description),
+            "Ace of Spades 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
+  QAccessibleInterface* name = QAccessible::queryAccessibleInterface(form->findChild<QLabel*>("Name1"));
+  const auto labelled = name->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.first().first->object(), form->findChild<QLabel*>("score1"));
 }
 
 struct FocusCase {
@@ -238,8 +302,9 @@ void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.name; }
 
 class FocusWhenDisabled : public ::testing::TestWithParam<FocusCase> {};
 
-// A control disabled under the focus hands it to the next control in the tab
-// order where a repeated key cannot trade; a trip keeps it on the places.
+// A control disabled under the focus hands it first to the next control in
+// the tab order where a repeated key cannot trade; a trip keeps it for the
+// places, which have it back on arrival.
 TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   const FocusCase& row = GetParam();
   GameWindow game;
@@ -247,9 +312,8 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   game.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   TravelToAmsterdam(game);
-  auto* shoot = game.Control<QPushButton>("Command10");
-  // Shoot follows the weapons list at the watcher's next tick.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shoot->isEnabled() == (game.Board().WeaponCount() > 0); }));
+  game.Settle();  // Shoot follows the weapons list
+  ASSERT_EQ(game.Control<QWidget>("Command10")->isEnabled(), game.Board().WeaponCount() > 0);
   game.Control<QWidget>(row.focused_before)->setFocus();
   row.play(game);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -290,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       if (during == nullptr) during = QApplication::focusWidget();
                     };
                     PressOnFocus(Qt::Key_Down);
-                    EXPECT_EQ(during, game.Control<QWidget>("List2"));
+                    EXPECT_EQ(during, game.Control<QWidget>("TripFocus"));
                     EXPECT_EQ(game.Control<QLabel>("Label22")->text(), "2");
                   },
                   "List2"},

@@ -57,6 +57,21 @@ void GameWindow::StartAs(const std::string& name) {
   window.Start();
 }
 
+void GameWindow::Settle() {
+  EXPECT_TRUE(Until([this] { return services.AtRest(); })) << "the game's timers never rest";
+}
+
+bool Until(const std::function<bool()>& done) {
+  // Far more turns than any chain of changes takes: a change wakes each
+  // watcher for two ticks, and each tick is a turn.
+  constexpr int kTurns = 1000;
+  for (int turn = 0; turn < kTurns && !done(); ++turn) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return done();
+}
+
 namespace {
 ScreenReaderEvents* listening = nullptr;
 }  // namespace

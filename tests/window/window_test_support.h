@@ -12,21 +12,25 @@
 #include "shell/qt_runtime_services.h"
 #include "support/scripted_services.h"
 
-// Readable failure messages for Qt's strings.
+// Readable failure messages for Qt's strings, alone and in lists.
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {
   return out << '"' << text.toStdString() << '"';
 }
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text; }
 
 namespace brevix::testing {
 
 // The real Qt services with the random source and the clocks scripted, so a
 // test drives the real window and its event loop but decides every number.
 // A pause's seconds pass the moment it waits, so a trip takes no real time;
-// each pump runs Qt's events, then the script's `on_pump`. The dialogs are
-// scripted too unless `real_dialogs` is set. A dialog or random number the
-// script lacks fails the test.
+// each pump runs Qt's events, then the script's `on_pump`. The game's timers
+// tick at every turn of the event loop rather than every millisecond. The
+// dialogs are scripted too unless `real_dialogs` is set. A dialog or random
+// number the script lacks fails the test.
 class ScriptedQtServices : public QtRuntimeServices {
  public:
+  ScriptedQtServices() : QtRuntimeServices(0) {}
+
   ScriptedServices script;
   bool real_dialogs = false;
 
@@ -49,6 +53,10 @@ struct GameWindow {
   GameBoard& Board() { return window.Board(); }
   // Answers the name prompt with `name` and starts the game.
   void StartAs(const std::string& name);
+  // Turns the event loop until the game's timers rest: whatever the last
+  // change set off, the watchers' work and what a screen reader hears of it,
+  // has happened. Fails the test if they never rest.
+  void Settle();
   template <typename T>
   T* Control(const char* name) {
     return window.findChild<T*>(name);
@@ -83,6 +91,10 @@ class ScreenReaderEvents {
   static void Record(QAccessibleEvent* event);
   std::vector<Event> events_;
 };
+
+// Turns the event loop, deferred deletions included, until `done` holds or
+// the turns run out; returns whether it holds. No real time need pass.
+bool Until(const std::function<bool()>& done);
 
 // Runs `act` once `ready` holds, looking each time the event loop turns.
 void When(std::function<bool()> ready, std::function<void()> act);

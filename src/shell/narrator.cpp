@@ -1,0 +1,116 @@
+#include "shell/narrator.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "controls/qt_text.h"
+#include "core/decimal_text.h"
+#include "shell/main_window_layout.h"
+
+namespace brevix {
+namespace {
+
+QString Number(double value) { return ToQString(DecimalText(value)); }
+
+QString GoodName(int good) { return ToQString(kGoodsFrames[good].spoken); }
+
+// A weapon as it is said; the "g" code can add one with no name at all.
+QString WeaponName(const std::string& name) {
+  return name.empty() ? QStringLiteral("no name") : ToQString(name);
+}
+
+QString WeaponNames(std::vector<std::string>::const_iterator first,
+                    std::vector<std::string>::const_iterator last) {
+  QStringList names;
+  for (; first != last; ++first) names << WeaponName(*first);
+  return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void Narrator::Begin() {
+  begun_ = true;
+  told_ = OnTheBoard();
+  message_written_ = false;
+  weapons_cleared_ = false;
+}
+
+bool Narrator::Written(BoardField field) {
+  if (field == BoardField::WeaponsCleared) weapons_cleared_ = true;
+  if (field != BoardField::MessageLine) return false;
+  message_written_ = true;
+  return true;
+}
+
+std::vector<SpokenLine> Narrator::TakeNews() {
+  if (!begun_ || !board_.LocationListEnabled()) return {};
+  const Values now = OnTheBoard();
+  std::vector<SpokenLine> news;
+  if (message_written_) news.push_back({Topic::Message, ToQString(board_.MessageLine())});
+  if (now.day != told_.day) news.push_back({Topic::Day, QStringLiteral("Day ") + Number(now.day)});
+  if (now.prices != told_.prices) news.push_back({Topic::Prices, PricesLine()});
+  if (now.cash != told_.cash) {
+    news.push_back({Topic::Cash, QStringLiteral("Cash ") + ToQString(board_.CashText())});
+  }
+  if (now.holdings != told_.holdings) news.push_back({Topic::Holdings, HoldingsLine()});
+  if (const QString weapons = WeaponsLine(); !weapons.isEmpty()) {
+    news.push_back({Topic::Weapons, weapons});
+  }
+  if (now.rank != told_.rank) {
+    news.push_back({Topic::Rank, QStringLiteral("Rank: ") + ToQString(now.rank)});
+  }
+  told_ = now;
+  message_written_ = false;
+  weapons_cleared_ = false;
+  return news;
+}
+
+Narrator::Values Narrator::OnTheBoard() const {
+  Values values{.cash = board_.Cash(),
+                .day = board_.DayCount(),
+                .weapons = board_.Weapons(),
+                .rank = board_.RankPanel()};
+  for (const Commodity good : kCommodities) {
+    values.prices[Index(good)] = board_.Price(good);
+    values.holdings[Index(good)] = board_.Holding(good);
+  }
+  return values;
+}
+
+QString Narrator::PricesLine() const {
+  QStringList prices;
+  for (const Commodity good : kCommodities) {
+    prices << GoodName(Index(good)) + u' ' + Number(board_.Price(good));
+  }
+  return prices.join(QStringLiteral(", "));
+}
+
+QString Narrator::HoldingsLine() const {
+  QStringList changed;
+  for (const Commodity good : kCommodities) {
+    const double held = board_.Holding(good);
+    if (held == told_.holdings[Index(good)]) continue;
+    changed << GoodName(Index(good)) + QStringLiteral(" held ") + Number(held);
+  }
+  return changed.join(QStringLiteral(", "));
+}
+
+// What came since the player was last told: weapons added at the end, or a
+// list emptied and perhaps filled anew, as the arsenal does.
+QString Narrator::WeaponsLine() const {
+  const std::vector<std::string>& now = board_.Weapons();
+  const std::vector<std::string>& told = told_.weapons;
+  if (now.empty()) return told.empty() ? QString() : QStringLiteral("Weapons list now empty");
+  const bool added = !weapons_cleared_ && now.size() > told.size() &&
+                     std::equal(told.begin(), told.end(), now.begin());
+  if (added) {
+    const auto first_new = now.begin() + static_cast<std::ptrdiff_t>(told.size());
+    const bool one = now.end() - first_new == 1;
+    return (one ? QStringLiteral("Weapon added: ") : QStringLiteral("Weapons added: ")) +
+           WeaponNames(first_new, now.end());
+  }
+  if (!weapons_cleared_ && now == told) return {};
+  return QStringLiteral("Weapons replaced: ") + WeaponNames(now.begin(), now.end());
+}
+
+}  // namespace brevix

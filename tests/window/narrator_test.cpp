@@ -1,0 +1,245 @@
+// What a screen reader hears of each change of the board, worked out with
+// neither a window nor a screen reader: the game's own operations change a
+// board, and the narrator turns the change into its lines, topic by topic.
+
+#include "shell/narrator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "core/market.h"
+#include "core/start_up.h"
+#include "core/watchers.h"
+#include "fight/street_fight.h"
+#include "support/scripted_services.h"
+#include "support/wired_game.h"
+#include "travel/trip.h"
+
+namespace brevix {
+
+void PrintTo(const SpokenLine& line, std::ostream* out) {
+  *out << "{topic " << static_cast<int>(line.topic) << ", \"" << line.text.toStdString() << "\"}";
+}
+
+namespace {
+
+using testing::ScriptedServices;
+
+// The board tells the narrator of each write, as the window does.
+struct Relay : BoardView {
+  explicit Relay(Narrator& to) : narrator(to) {}
+  void FieldWritten(BoardField field, int /*index*/) override { narrator.Written(field); }
+  Narrator& narrator;
+};
+
+struct Game {
+  GameBoard board;
+  ScriptedServices services;
+  testing::HighScoresSeen no_high_scores;
+};
+
+// A punch that draws row `row` of the twenty.
+void PunchRow(Game& game, int row) {
+  game.services.QueueRandom({(row - 0.5) / 20});
+  Punch(game.board, game.services);
+}
+
+struct NarratedCase {
+  const char* name;
+  std::function<void(Game&)> before;  // what the player already knows of
+  std::function<void(Game&)> change;
+  std::vector<SpokenLine> heard;
+};
+
+void PrintTo(const NarratedCase& row, std::ostream* out) { *out << row.name; }
+
+class Narrated : public ::testing::TestWithParam<NarratedCase> {};
+
+// Each change gives one line per topic it touched, in topic order, built
+// from the board; once taken, the news is not said again.
+TEST_P(Narrated, GivesOneLinePerTopicInOrderOnce) {
+  const NarratedCase& row = GetParam();
+  Game game;
+  Narrator narrator(game.board);
+  Relay relay(narrator);
+  game.board.SetView(&relay);
+  row.before(game);
+  narrator.Begin();
+
+  row.change(game);
+  EXPECT_EQ(narrator.TakeNews(), row.heard);
+  EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
+}
+
+const auto kNothing = [](Game&) {};
+
+void AtAmsterdamWithWeed(Game& game, double held) {
+  game.board.AddLocation("Amsterdam");
+  game.board.SetPrice(Commodity::Weed, 11);
+  game.board.SetHolding(Commodity::Weed, held);
+  game.board.SetCash(55);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Narrated,
+    ::testing::Values(
+        NarratedCase{
+            "Arrival",
+            [](Game& game) { game.board.AddLocation("Amsterdam"); },
+            [](Game& game) {
+              game.board.SelectLocation(0);
+              // Bob, remark 0, the lowest prices, no pauses.
+              game.services.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+              Travel(game.board, game.services);
+            },
+            {{Topic::Message, "Bob from Amsterdam: This town is know for its high quality drugs."},
+             {Topic::Day, "Day 1"},
+             {Topic::Prices, "Weed 11, Acid 31, Cocaine 71, Heroin 101"}}},
+        NarratedCase{"Buy",
+                     [](Game& game) { AtAmsterdamWithWeed(game, 0); },
+                     [](Game& game) { Buy(game.board, game.services, Commodity::Weed); },
+                     {{Topic::Cash, "Cash 44"}, {Topic::Holdings, "Weed held 1"}}},
+        NarratedCase{"Sale",
+                     [](Game& game) { AtAmsterdamWithWeed(game, 3); },
+                     [](Game& game) { Sell(game.board, game.services, Commodity::Weed); },
+                     {{Topic::Cash, "Cash 66"}, {Topic::Holdings, "Weed held 2"}}},
+        NarratedCase{"RefusedSale",
+                     [](Game& game) { AtAmsterdamWithWeed(game, 0); },
+                     [](Game& game) {
+                       game.services.AnswerButton(kAnswerOk);
+                       Sell(game.board, game.services, Commodity::Weed);
+                     },
+                     {}},
+        NarratedCase{
+            "PunchForMoney",
+            kNothing,
+            [](Game& game) { PunchRow(game, 5); },
+            {{Topic::Message, "You punched him and got money!"}, {Topic::Cash, "Cash 155"}}},
+        NarratedCase{
+            "PunchForWeed",
+            kNothing,
+            [](Game& game) { PunchRow(game, 1); },
+            {{Topic::Message, "You punched him and got weed!"}, {Topic::Holdings, "Weed held 1"}}},
+        NarratedCase{"PunchLosingTheGoods",
+                     [](Game& game) {
+                       game.board.SetHolding(Commodity::Weed, 2);
+                       game.board.SetHolding(Commodity::Heroin, 1);
+                     },
+                     [](Game& game) { PunchRow(game, 8); },
+                     {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
+                      {Topic::Holdings, "Weed held 0, Heroin held 0"}}},
+        NarratedCase{
+            "PunchForAGun",
+            [](Game& game) { game.board.AppendWeapon("Tech-9"); },
+            [](Game& game) { PunchRow(game, 12); },
+            {{Topic::Message, "Shit you just got a uzi!!"}, {Topic::Weapons, "Weapon added: Uzi"}}},
+        NarratedCase{
+            "PunchLosingTheGuns",
+            [](Game& game) { game.board.AppendWeapon("Uzi"); },
+            [](Game& game) { PunchRow(game, 14); },
+            {{Topic::Message, "You lost all guns"}, {Topic::Weapons, "Weapons list now empty"}}},
+        NarratedCase{"PunchLosingGunsNeverHeld",
+                     kNothing,
+                     [](Game& game) { PunchRow(game, 15); },
+                     {{Topic::Message, "You just got your guns jacked!"}}},
+        NarratedCase{"SameShotTwice",
+                     [](Game& game) {
+                       game.board.AppendWeapon("Uzi");
+                       game.board.SelectWeapon(0);
+                     },
+                     [](Game& game) {
+                       Shoot(game.board, game.services);
+                       Shoot(game.board, game.services);
+                     },
+                     {{Topic::Message, "You shot 'em with a Uzi"}}},
+        NarratedCase{"Arsenal",
+                     [](Game& game) {
+                       game.board.SetCash(420);
+                       game.board.AppendWeapon("Uzi");
+                     },
+                     [](Game& game) { WatchArsenalOnTick(game.board, game.services); },
+                     {{Topic::Weapons,
+                       "Weapons replaced: Bazooka, Gernade Launcher, Flame "
+                       "Thrower, Sawed Off, BB Gun"}}},
+        NarratedCase{"NewGameWithANewRank",
+                     kNothing,
+                     [](Game& game) {
+                       game.services.AnswerText("x600");
+                       NewGame(game.board, game.services);
+                       CheckRank(game.board, game.services, game.no_high_scores);
+                     },
+                     {{Topic::Cash, "Cash 600"}, {Topic::Rank, "Rank: Normal Dealer"}}},
+        NarratedCase{"NewGameAfterTrading",
+                     [](Game& game) {
+                       AtAmsterdamWithWeed(game, 2);
+                       game.board.SetCash(70);
+                     },
+                     [](Game& game) {
+                       game.services.AnswerText("Guest");
+                       NewGame(game.board, game.services);
+                     },
+                     {{Topic::Prices, "Weed 0, Acid 0, Cocaine 0, Heroin 0"},
+                      {Topic::Cash, "Cash 55"},
+                      {Topic::Holdings, "Weed held 0"}}},
+        NarratedCase{
+            "NewGameWithTheWeaponCodeAlone",
+            kNothing,
+            [](Game& game) {
+              game.services.AnswerText("g");
+              NewGame(game.board, game.services);
+            },
+            {{Topic::Weapons, "Weapon added: no name"}, {Topic::Rank, "Rank: Cheating Dealer!"}}},
+        NarratedCase{"WatchersWithNothingToDo",
+                     [](Game& game) { game.board.AppendWeapon("Uzi"); },
+                     [](Game& game) {
+                       for (int tick = 0; tick < 3; ++tick) {
+                         RefreshShoot(game.board);
+                         WatchArsenalOnTick(game.board, game.services);
+                         WatchArsenalOnCashChange(game.board, game.services);
+                       }
+                     },
+                     {}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A trip says nothing on its way, whatever changes meanwhile, and all of it
+// when it arrives.
+TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
+  Game game;
+  Narrator narrator(game.board);
+  Relay relay(narrator);
+  game.board.SetView(&relay);
+  narrator.Begin();
+
+  game.board.SetLocationListEnabled(false);
+  game.board.SetMessageLine("Some guy from Miami: The prices are crazy!!");
+  game.board.SetCash(20);
+  EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
+
+  game.board.SetDayCount(1);
+  game.board.SetLocationListEnabled(true);
+  EXPECT_EQ(
+      narrator.TakeNews(),
+      (std::vector<SpokenLine>{{Topic::Message, "Some guy from Miami: The prices are crazy!!"},
+                               {Topic::Day, "Day 1"},
+                               {Topic::Cash, "Cash 20"}}));
+}
+
+// What the board held when the game began is no news.
+TEST(Narrator, SaysNothingOfWhatTheGameBeganWith) {
+  Game game;
+  Narrator narrator(game.board);
+  Relay relay(narrator);
+  game.board.SetView(&relay);
+  game.services.AnswerText("x420");
+  StartUp(game.board, game.services);
+  game.board.SetMessageLine("Begin");
+  EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
+  narrator.Begin();
+  EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
+}
+
+}  // namespace
+}  // namespace brevix
