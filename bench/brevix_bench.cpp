@@ -144,9 +144,10 @@ int RunTrips(MainWindow& window, BenchServices& services, int seconds) {
       next.start(0);
       return;
     }
-    stretch.Report("trips",
-                   " trips=" + std::to_string(trips) +
-                       Milliseconds("worst_pause_lateness_ms", services.worst_wait_lateness));
+    const double cpu_per_trip = (ProcessorSeconds() - stretch.cpu_start) / trips;
+    stretch.Report(
+        "trips", " trips=" + std::to_string(trips) + Milliseconds("cpu_ms_per_trip", cpu_per_trip) +
+                     Milliseconds("worst_pause_lateness_ms", services.worst_wait_lateness));
     QApplication::quit();
   });
   next.start(0);
