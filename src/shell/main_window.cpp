@@ -129,6 +129,7 @@ void MainWindow::BuildClientArea() {
   location_list_ = &Child<ListBox>(*client, "List2");
   weapon_list_->setAccessibleName("Weapons");
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
+  weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
   location_list_->setAccessibleName("Location");
 
   // The lists report what the player picks into the board; what a pick then

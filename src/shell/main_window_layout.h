@@ -117,11 +117,11 @@ inline constexpr std::array kStatusPanels = {
     StatusPanelLayout{"NamePanel", 2775, "Player name"},
 };
 
-// The weapons list is 39 px high inside its frame. With scroll bars this
-// thick two 13 px entries fit above the sideways bar, and the up-down bar
-// beside it keeps its two arrows square and whole, as a classic scroll bar
-// too short for its slider does; the style's own 16 px bars would leave room
-// for one entry and squash both arrows into 23 px.
+// The weapons list is 39 px high inside its frame: three rows of 13 px.
+// Its up-down bar, this thick, keeps its two arrows square and whole and
+// leaves 13 px between them for the slider; the style's own 16 px bar would
+// leave 7 px, too few for a slider to show.
+inline constexpr int kWeaponListRowPixels = 13;
 inline constexpr int kWeaponListScrollBarPixels = 13;
 
 // The order in which the keyboard focus moves.

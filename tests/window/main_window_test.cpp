@@ -279,10 +279,10 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
          board.AppendWeapon("Gernade Launcher");
        }},
       {"arsenal", [&] { board.SetCash(420); }},
-      {"weapons scrolled sideways",
+      {"weapons scrolled down",
        [&] {
-         QScrollBar* sideways = game.Control<QListWidget>("List1")->horizontalScrollBar();
-         sideways->setValue(sideways->maximum());
+         QScrollBar* up_down = game.Control<QListWidget>("List1")->verticalScrollBar();
+         up_down->setValue(up_down->maximum());
        }},
       {"weapon chosen", [&] { board.SelectWeapon(1); }},
       {"button focused", [&] { buy_acid->setFocus(); }},
