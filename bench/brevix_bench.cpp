@@ -211,6 +211,7 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
 }  // namespace brevix
 
 int main(int argc, char* argv[]) {
+  brevix::PreferClassicStyle();
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   brevix::PrepareApplication();
   if (argc != 3) {

@@ -34,10 +34,8 @@ void ApplyLook(BoardLabel& label, const ControlLook& look) {
   if (look.text_rgb) palette.setColor(QPalette::WindowText, QColor::fromRgb(*look.text_rgb));
   if (look.back_rgb) palette.setColor(QPalette::Window, QColor::fromRgb(*look.back_rgb));
   label.setPalette(palette);
-  // Every label fills its box. The stage line was designed transparent, but
-  // its frame is one plain colour, the label's own, so filling gives the same
-  // pixels and spares repainting the frame beneath it at every stage.
-  label.setAutoFillBackground(true);
+  // A label that fills its box repaints alone, without the frame beneath it.
+  label.setAutoFillBackground(!look.transparent);
 }
 
 QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {

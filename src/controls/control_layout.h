@@ -22,6 +22,7 @@ struct ControlLook {
   bool centred = false;
   std::optional<unsigned> text_rgb;  // none: the window's default colours
   std::optional<unsigned> back_rgb;
+  bool transparent = false;  // a label that lets its container show through behind its text
 };
 
 struct ControlLayout {

@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "controls/qt_text.h"
 
@@ -29,6 +33,32 @@ class ScrollBarExtentStyle : public QProxyStyle {
   int extent_;
 };
 
+// Rows of one height and no width of their own, so that each takes the
+// list's width and the list has nothing to scroll sideways to; each row's
+// tooltip is its whole text.
+class RowsWithinWidth : public QStyledItemDelegate {
+ public:
+  RowsWithinWidth(int row_pixels, QObject* owner)
+      : QStyledItemDelegate(owner), row_pixels_(row_pixels) {}
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, row_pixels_};
+  }
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip || !index.isValid()) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    // A tooltip reads markup; a name shows as typed.
+    QToolTip::showText(event->globalPos(),
+                       Qt::convertFromPlainText(index.data().toString(), Qt::WhiteSpaceNoWrap),
+                       view->viewport(), option.rect);
+    return true;
+  }
+
+ private:
+  int row_pixels_;
+};
+
 }  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
@@ -48,6 +78,12 @@ void ListBox::SetScrollBarExtent(int pixels) {
   auto* style = new ScrollBarExtentStyle(pixels, this);
   horizontalScrollBar()->setStyle(style);
   verticalScrollBar()->setStyle(style);
+}
+
+void ListBox::FitEntriesToWidth(int row_pixels) {
+  setItemDelegate(new RowsWithinWidth(row_pixels, this));
+  setTextElideMode(Qt::ElideRight);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ListBox::ShowSelection(std::optional<std::size_t> row) {

@@ -26,6 +26,11 @@ class ListBox : public QListWidget {
   // style's own.
   void SetScrollBarExtent(int pixels);
 
+  // Shows the entries in rows `row_pixels` high and no wider than the list,
+  // which then never scrolls sideways: a name too long for its row ends in
+  // "...", and shows whole in its tooltip.
+  void FitEntriesToWidth(int row_pixels);
+
  signals:
   // The player selected `row`: first reported into the board...
   void Picked(int row);

@@ -8,11 +8,14 @@
 
 namespace brevix {
 
+void PreferClassicStyle() {
+  // Frames with their caption set into the top edge, flat bevelled buttons,
+  // a plain progress bar. It also paints at a fraction of the cost of the
+  // gradients of Qt's own default. A -style option overrides the variable.
+  if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) qputenv("QT_STYLE_OVERRIDE", "Windows");
+}
+
 void PrepareApplication() {
-  // The classic look the game was designed in: frames with their caption set
-  // into the top edge, flat bevelled buttons, a plain progress bar. It also
-  // paints at a fraction of the cost of the gradients of Qt's own default.
-  QApplication::setStyle(QStringLiteral("Windows"));
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   // Ties the windows to the desktop entry, for the desktop's task list.
   QGuiApplication::setDesktopFileName("org.brevix.Brevix");

@@ -7,16 +7,20 @@
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
+#include "shell/qt_start_up.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status =
-          brevix::AnswerCommandLine({argv + 1, argv + argc}, std::getenv, std::cout, std::cerr)) {
+          brevix::AnswerOwnOptions({argv + 1, argv + argc}, std::cout, std::cerr)) {
     return *status;
   }
-  // Qt aborts when the display it was given does not open; the game says so and exits.
-  std::optional<brevix::DisplayFailureExit> display_failure_exit(std::in_place);
-  QApplication app(argc, argv);
-  display_failure_exit.reset();
+  brevix::PreferClassicStyle();
+  brevix::QtStartUp start_up(std::getenv);
+  QApplication app(argc, argv);  // takes Qt's own options off the command line
+  if (const std::optional<int> status =
+          start_up.Answer({argv + 1, argv + argc}, std::cout, std::cerr)) {
+    return *status;
+  }
   brevix::PrepareApplication();
 
   brevix::QtRuntimeServices services;

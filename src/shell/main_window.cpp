@@ -153,6 +153,7 @@ void MainWindow::BuildClientArea() {
   trip_focus_->setGeometry(0, 0, 0, 0);
   weapon_list_->setAccessibleName("Weapons");
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
+  weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
   location_list_->setAccessibleName("Location");
 
   // The lists report what the player picks into the board; what a pick then

@@ -85,7 +85,8 @@ inline constexpr std::array kOtherControls = {
                   {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000},
                   "Cash"},
     ControlLayout{"List1", ControlKind::List, "Frame6", {60, 300, 1455, 645}, "", {}, "Weapons"},
-    ControlLayout{"Label20", ControlKind::Label, "Frame9", {60, 180, 1635, 255}, "", {}, "Trip stage"},
+    ControlLayout{"Label20", ControlKind::Label, "Frame9", {60, 180, 1635, 255}, "", {.transparent = true},
+                  "Trip stage"},
     ControlLayout{"ProgressBar1", ControlKind::ProgressBar, "Frame9", {1620, 180, 2775, 255}, "", {},
                   "Trip progress"},
     ControlLayout{"Label21", ControlKind::Label, "Frame9", {4500, 180, 435, 315}, "Day"},
@@ -112,11 +113,11 @@ inline constexpr std::array kStatusPanels = {
     StatusPanelLayout{"NamePanel", 2775, "Player name"},
 };
 
-// The weapons list is 39 px high inside its frame. With scroll bars this
-// thick two 13 px entries fit above the sideways bar, and the up-down bar
-// beside it keeps its two arrows square and whole, as a classic scroll bar
-// too short for its slider does; the style's own 16 px bars would leave room
-// for one entry and squash both arrows into 23 px.
+// The weapons list is 39 px high inside its frame: three rows of 13 px.
+// Its up-down bar, this thick, keeps its two arrows square and whole and
+// leaves 13 px between them for the slider; the style's own 16 px bar would
+// leave 7 px, too few for a slider to show.
+inline constexpr int kWeaponListRowPixels = 13;
 inline constexpr int kWeaponListScrollBarPixels = 13;
 
 // The order in which the keyboard focus moves.

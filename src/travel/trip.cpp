@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/watchers.h"
 #include "travel/encounters.h"
 
 namespace brevix {
@@ -18,7 +19,8 @@ void PauseSeconds(RuntimeServices& services, double seconds) {
 }
 
 void Travel(GameBoard& board, RuntimeServices& services) {
-  if (board.Cash() != kArsenalCash) services.SwitchTimer(GameTimer::Timer3, true);
+  // A trip wakes the arsenal watcher just as a change of cash does.
+  WatchArsenalOnCashChange(board, services);
   board.SetLocationListEnabled(false);
   SetAllButtonsEnabled(board, false);
 

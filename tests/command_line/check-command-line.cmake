@@ -1,7 +1,9 @@
 # Runs the game's binary GAME as a player at a terminal would, and checks
 # its manners: --help and --version answer without a display and exit 0,
-# anything else is refused with status 2, and with no display to open the
-# game says so in one line and exits 1 instead of aborting.
+# Qt's own options go to Qt, anything else is refused with status 2, and a
+# game that cannot start says why in one line of its own and exits 1
+# instead of aborting. Under an X server of its own, Qt's options start the
+# game to its name prompt.
 #
 #   cmake -DGAME=path/to/brevix -DVERSION=2.0 -P check-command-line.cmake
 #
@@ -46,29 +48,74 @@ set(no_display --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 
 expect(ARGS --help ENV ${no_display} STATUS 0 ERR ""
-       OUT "Usage: brevix \\[--help \\| --version\\]\n.*--help .*\n.*--version .*")
+       OUT "Usage: brevix \\[QT-OPTION\\]\\.\\.\\. \\[--help \\| --version\\]\n.*--help .*\n.*--version .*")
 expect(ARGS --version ENV ${no_display} STATUS 0 ERR "" OUT "brevix ${version_pattern}\n.*")
 # A full disk is an error, not a silent success.
 if(EXISTS /dev/full)
   expect(ARGS --version ENV ${no_display} STATUS 1 OUT "" ERR "brevix: write error\n"
          OUTPUT_FILE /dev/full)
 endif()
+# Qt takes its own options, even with no display to open, and the game
+# answers what is left; none of what Qt said on the way shows.
+expect(ARGS -platform offscreen --version ENV ${no_display} STATUS 0 ERR ""
+       OUT "brevix ${version_pattern}\n.*")
+expect(ARGS -style fusion -reverse --help ENV ${no_display} STATUS 0 ERR ""
+       OUT "Usage: brevix .*")
 
-foreach(refused --bogus -h -platform Ringo)
+foreach(refused --bogus -h Ringo)
   expect(ARGS ${refused} ENV ${no_display} STATUS 2 OUT ""
          ERR "brevix: un[a-z]+ [a-z]+ '${refused}'\n${help_hint}\n")
 endforeach()
 expect(ARGS --help --bogus STATUS 2 OUT ""
        ERR "brevix: unrecognized option '--bogus'\n${help_hint}\n")
+expect(ARGS -style fusion --bogus ENV ${no_display} STATUS 2 OUT ""
+       ERR "brevix: unrecognized option '--bogus'\n${help_hint}\n")
 
-# No display at all, and xcb asked for by name without DISPLAY: the one line.
+# No display at all, and xcb asked for by name without DISPLAY: the one
+# line, with or without Qt's options.
 expect(ENV ${no_display} STATUS 1 OUT "" ERR "${no_display_line}\n")
 expect(ENV ${no_display} QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0 STATUS 1 OUT ""
        ERR "${no_display_line}\n")
-# DISPLAY naming an X server that is not running: Qt says what it tried,
-# and the game ends with the same line and status 1 where Qt would abort.
+foreach(qt_option "-style;fusion" "-session;x" "-qwindowgeometry;640x480+0+0" "-reverse")
+  expect(ARGS ${qt_option} ENV ${no_display} STATUS 1 OUT "" ERR "${no_display_line}\n")
+endforeach()
+# A display named that no X server runs, by DISPLAY or by Qt's -display:
+# one line naming it. A usage error is still told first.
 set(dead_display 4242)
 while(EXISTS /tmp/.X11-unix/X${dead_display})
   math(EXPR dead_display "${dead_display} + 1")
 endwhile()
-expect(ENV ${no_display} DISPLAY=:${dead_display} STATUS 1 OUT "" ERR "(.*\n)?${no_display_line}\n")
+set(dead_display_line "brevix: cannot open display ':${dead_display}'\n")
+expect(ENV ${no_display} DISPLAY=:${dead_display} STATUS 1 OUT "" ERR "${dead_display_line}")
+expect(ARGS -display :${dead_display} ENV ${no_display} STATUS 1 OUT "" ERR "${dead_display_line}")
+expect(ARGS -style fusion ENV ${no_display} DISPLAY=:${dead_display} STATUS 1 OUT ""
+       ERR "${dead_display_line}")
+expect(ARGS --bogus ENV ${no_display} DISPLAY=:${dead_display} STATUS 2 OUT ""
+       ERR "brevix: unrecognized option '--bogus'\n${help_hint}\n")
+# A platform plugin that is not there, by option or by variable.
+expect(ARGS -platform nosuch ENV ${no_display} STATUS 1 OUT ""
+       ERR "brevix: cannot load the Qt platform plugin 'nosuch'\n")
+expect(ENV ${no_display} QT_QPA_PLATFORM=nosuch DISPLAY=:${dead_display} STATUS 1 OUT ""
+       ERR "brevix: cannot load the Qt platform plugin 'nosuch'\n")
+# Any other fatal start-up message, in Qt's words: the framebuffer platform
+# on a machine with no graphics device to drive.
+if(NOT EXISTS /dev/dri)
+  expect(ARGS -platform eglfs ENV ${no_display} STATUS 1 OUT ""
+         ERR "brevix: Could not find DRM device!\n")
+endif()
+
+# On an X server: started plainly or with Qt's options, the game asks for
+# the player's name.
+foreach(qt_options "" "-style;fusion" "-session;x")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
+            --unset=XDG_SESSION_TYPE sh ${CMAKE_CURRENT_LIST_DIR}/shows-name-prompt ${GAME}
+            ${qt_options}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  list(JOIN qt_options " " shown_options)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "brevix ${shown_options} under Xvfb: no name prompt (status '${status}')\n"
+                        "standard output:\n${out}\nstandard error:\n${err}")
+  endif()
+  message(STATUS "brevix ${shown_options} under Xvfb: the name prompt shows as it should")
+endforeach()

@@ -7,19 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/qt_start_up.h"
+
 namespace brevix {
 namespace {
-
-using Variables = std::map<std::string, std::string>;
-
-Environment Fake(const Variables& variables) {
-  return [&variables](const char* name) -> const char* {
-    const auto found = variables.find(name);
-    return found == variables.end() ? nullptr : found->second.c_str();
-  };
-}
-
-const Variables kOnX = {{"DISPLAY", ":0"}};
 
 struct Answer {
   std::optional<int> status;
@@ -27,11 +18,14 @@ struct Answer {
   std::string err;
 };
 
-Answer Answered(const std::vector<std::string_view>& arguments, const Variables& variables = kOnX) {
+// What the game answers of the arguments Qt has left, or, with `own_only`,
+// before Qt starts.
+Answer Answered(const std::vector<std::string_view>& arguments, bool own_only = false) {
   std::ostringstream out;
   std::ostringstream err;
   Answer answer;
-  answer.status = AnswerCommandLine(arguments, Fake(variables), out, err);
+  answer.status =
+      own_only ? AnswerOwnOptions(arguments, out, err) : AnswerCommandLine(arguments, out, err);
   answer.out = out.str();
   answer.err = err.str();
   return answer;
@@ -46,7 +40,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-TEST(CommandLine, NoArgumentsStartsTheGame) {
+constexpr const char* kUsageLine = "Usage: brevix [QT-OPTION]... [--help | --version]";
+
+TEST(CommandLine, NothingLeftStartsTheGame) {
   const Answer answer = Answered({});
   EXPECT_EQ(answer.status, std::nullopt);
   EXPECT_EQ(answer.out, "");
@@ -59,8 +55,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndExitsZero) {
   EXPECT_EQ(answer.err, "");
   const std::vector<std::string> lines = Lines(answer.out);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "Usage: brevix [--help | --version]");
+  EXPECT_EQ(lines.front(), kUsageLine);
   EXPECT_NE(answer.out.find("--version"), std::string::npos);
+  EXPECT_NE(answer.out.find("Qt's own options"), std::string::npos);
   for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
 }
 
@@ -73,23 +70,42 @@ TEST(CommandLine, VersionPrintsTheGamesVersionAndExitsZero) {
   EXPECT_EQ(lines.front(), "brevix " BREVIX_VERSION);
 }
 
-// Neither option needs a display: they are answered before anything looks for one.
-TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
-  for (const std::string_view option : {"--help", "--version"}) {
-    const Answer answer = Answered({option}, {});
-    EXPECT_EQ(answer.status, 0) << option;
-    EXPECT_EQ(answer.err, "") << option;
+TEST(CommandLine, OfTwoKnownOptionsTheFirstIsAnswered) {
+  EXPECT_EQ(FirstLine(Answered({"--version", "--help"}).out), "brevix " BREVIX_VERSION);
+  EXPECT_EQ(FirstLine(Answered({"--help", "--version"}).out), kUsageLine);
+}
+
+// --help and --version alone are answered before Qt starts, so they need no
+// display. With anything more on the command line Qt sees it first, to take
+// what is its own; what it leaves is answered then.
+TEST(CommandLine, OwnOptionsAloneAreAnsweredBeforeQtStarts) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::optional<int> status;
+    std::string first_line;
+  } cases[] = {
+      {{"--help"}, 0, kUsageLine},
+      {{"--version"}, 0, "brevix " BREVIX_VERSION},
+      {{"--version", "--help"}, 0, "brevix " BREVIX_VERSION},
+      {{}, std::nullopt, ""},
+      {{"-platform", "offscreen", "--version"}, std::nullopt, ""},
+      {{"--help", "-style", "fusion"}, std::nullopt, ""},
+      // Perhaps the title of the first window, for Qt's -qwindowtitle.
+      {{"-qwindowtitle", "--help"}, std::nullopt, ""},
+      {{"--bogus"}, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = Answered(c.arguments, true);
+    SCOPED_TRACE(c.arguments.empty() ? "nothing" : c.arguments.front());
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_EQ(FirstLine(answer.out), c.first_line);
+    EXPECT_EQ(answer.err, "");
   }
 }
 
-TEST(CommandLine, OfTwoKnownOptionsTheFirstIsAnswered) {
-  EXPECT_EQ(FirstLine(Answered({"--version", "--help"}).out), "brevix " BREVIX_VERSION);
-  EXPECT_EQ(FirstLine(Answered({"--help", "--version"}).out), "Usage: brevix [--help | --version]");
-}
-
-// Anything else is refused with one line naming it, the hint to --help, and
-// status 2, and nothing on standard output. Qt's own options are no
-// exception: the game takes no option that changes how it runs.
+// Whatever Qt leaves that is not the game's own is refused with one line
+// naming it, the hint to --help, and status 2, and nothing on standard
+// output.
 TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
   const struct {
     std::vector<std::string_view> arguments;
@@ -102,7 +118,6 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
       {{"--HELP"}, "brevix: unrecognized option '--HELP'"},
       {{"--"}, "brevix: unrecognized option '--'"},
       {{"-"}, "brevix: unrecognized option '-'"},
-      {{"-platform", "offscreen"}, "brevix: unrecognized option '-platform'"},
       {{"Ringo"}, "brevix: unexpected argument 'Ringo'"},
       {{"x9001"}, "brevix: unexpected argument 'x9001'"},
       {{""}, "brevix: unexpected argument ''"},
@@ -122,58 +137,105 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
   }
 }
 
-TEST(CommandLine, WithoutADisplayTheGameSaysSoAndExitsOne) {
-  const Answer answer =
-      Answered({}, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}});
-  EXPECT_EQ(answer.status, 1);
-  EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err, std::string(kNoDisplayLine) + "\n");
-}
-
 TEST(CommandLine, AWriteErrorOnTheAnswerFailsTheRun) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   std::ostringstream err;
-  EXPECT_EQ(AnswerCommandLine({"--version"}, Fake(kOnX), out, err), 1);
+  EXPECT_EQ(AnswerCommandLine({"--version"}, out, err), 1);
   EXPECT_EQ(err.str(), "brevix: write error\n");
 }
 
-TEST(Display, DependsOnThePlatformQtPicks) {
+using Variables = std::map<std::string, std::string>;
+
+Environment Fake(const Variables& variables) {
+  return [&variables](const char* name) -> const char* {
+    const auto found = variables.find(name);
+    return found == variables.end() ? nullptr : found->second.c_str();
+  };
+}
+
+// Qt is pointed at the platforms it would try by itself, in its order, and
+// then at the stand-in, so that it can start with no display to open.
+TEST(QtStartUp, TriesQtsOwnPlatformsThenTheStandIn) {
   const struct {
     Variables variables;
-    bool has_display;
+    std::string platforms;
   } cases[] = {
-      // Qt picks xcb or Wayland by itself: either display will do.
-      {{}, false},
-      {{{"DISPLAY", ":0"}}, true},
-      {{{"WAYLAND_DISPLAY", "wayland-0"}}, true},
-      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false},
-      {{{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":1"}}, true},
-      {{{"QT_QPA_PLATFORM", ""}}, false},
-      // A platform named outright needs its own display.
-      {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":0"}}, true},
-      {{{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false},
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, true},
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, false},
-      {{{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "wayland-1"}}, true},
-      {{{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", ":0"}}, true},
-      {{{"QT_QPA_PLATFORM", "xcb:nograb"}}, false},
-      // A list is tried in turn: any one that opens will do.
-      {{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, true},
-      {{{"QT_QPA_PLATFORM", "wayland;xcb"}}, false},
-      {{{"QT_QPA_PLATFORM", "xcb;offscreen"}}, true},
-      // Platforms that draw into memory or onto the hardware need no display.
-      {{{"QT_QPA_PLATFORM", "offscreen"}}, true},
-      {{{"QT_QPA_PLATFORM", "minimal"}}, true},
-      {{{"QT_QPA_PLATFORM", "vnc:size=800x600"}}, true},
-      {{{"QT_QPA_PLATFORM", "eglfs"}}, true},
-      {{{"QT_QPA_PLATFORM", "linuxfb"}}, true},
+      {{}, "xcb;minimal"},
+      {{{"DISPLAY", ":0"}}, "xcb;minimal"},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "wayland;xcb;minimal"},
+      {{{"XDG_SESSION_TYPE", "wayland"}}, "wayland;xcb;minimal"},
+      {{{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", ""}}, "xcb;minimal"},
+      {{{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":1"}}, "xcb;minimal"},
+      // Named outright, the platforms are Qt's to try as named.
+      {{{"QT_QPA_PLATFORM", "offscreen"}}, "offscreen;minimal"},
+      {{{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}}, "xcb;minimal"},
+      {{{"QT_QPA_PLATFORM", "vnc:size=800x600;xcb"}}, "vnc:size=800x600;xcb;minimal"},
   };
   for (const auto& c : cases) {
     std::string shown;
     for (const auto& [name, value] : c.variables) shown += name + "='" + value + "' ";
-    EXPECT_EQ(HasDisplay(Fake(c.variables)), c.has_display) << shown;
+    EXPECT_EQ(PlatformsToTry(Fake(c.variables)), c.platforms) << shown;
   }
+}
+
+// What Qt 6 says on the way to a failed start, as it says it, and the one
+// line the game makes of it: the first platform that failed tells why.
+TEST(QtStartUp, SaysWhyQtOpenedNoPlatformInOneLine) {
+  const QtMessage no_runtime_dir = {QtWarningMsg, "default",
+                                    "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "
+                                    "'/tmp/runtime-brevix'"};
+  const QtMessage xcb_found_but_failed = {
+      QtInfoMsg, "qt.qpa.plugin",
+      "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."};
+  const struct {
+    const char* what;
+    std::vector<QtMessage> said;
+    std::optional<std::string> line;
+  } cases[] = {
+      {"no display set",
+       {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display "}, xcb_found_but_failed},
+       std::string(kNoDisplayLine)},
+      {"a display that does not open",
+       {no_runtime_dir,
+        {QtWarningMsg, "qt.qpa.xcb", "could not connect to display :77"},
+        xcb_found_but_failed},
+       "brevix: cannot open display ':77'"},
+      {"a display name with a line break",
+       {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :7\n7"}},
+       "brevix: cannot open display ':7?7'"},
+      {"a platform plugin that is not there",
+       {{QtWarningMsg, "qt.qpa.plugin",
+         "Could not find the Qt platform plugin \"nosuch\" in \"\""}},
+       "brevix: cannot load the Qt platform plugin 'nosuch'"},
+      {"a platform plugin that would not load",
+       {{QtInfoMsg, "qt.qpa.plugin",
+         "Could not load the Qt platform plugin \"eglfs\" in \"\" even though it was found."}},
+       "brevix: cannot load the Qt platform plugin 'eglfs'"},
+      {"Wayland first, without its plugin, then X without a display",
+       {{QtWarningMsg, "qt.qpa.plugin",
+         "Could not find the Qt platform plugin \"wayland\" in \"\""},
+        {QtWarningMsg, "qt.qpa.xcb", "could not connect to display "},
+        xcb_found_but_failed},
+       "brevix: cannot load the Qt platform plugin 'wayland'"},
+      {"nothing about a platform", {no_runtime_dir}, std::nullopt},
+      {"the words, from another category",
+       {{QtWarningMsg, "default", "could not connect to display :5"}},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CannotStartLine(c.said), c.line) << c.what;
+  }
+}
+
+// Any other fatal message is given as Qt worded it, on one line.
+TEST(QtStartUp, GivesAnyOtherFailureInQtsWordsOnOneLine) {
+  EXPECT_EQ(InQtsWords("Could not find DRM device!"), "brevix: Could not find DRM device!");
+  EXPECT_EQ(InQtsWords("This application failed to start.\n\nAvailable platform plugins are: "
+                       "minimal, xcb.\n"),
+            "brevix: This application failed to start. Available platform plugins are: "
+            "minimal, xcb.");
+  EXPECT_EQ(InQtsWords("  EGL\terror\x1b[2J "), "brevix: EGL error?[2J");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void PrintTo(const LookRow& row, std::ostream* out) { *out << row.name; }
 class MainWindowLooks : public ::testing::TestWithParam<LookRow> {};
 
 // The fonts resolve to real installed faces standing in for the designed
-// ones; colours and alignment are as designed, and every label fills its box.
+// ones; colours and alignment are as designed.
 TEST_P(MainWindowLooks, LabelHasItsDesignedFontColoursAndAlignment) {
   const LookRow& row = GetParam();
   GameWindow game;
@@ -69,7 +69,6 @@ TEST_P(MainWindowLooks, LabelHasItsDesignedFontColoursAndAlignment) {
             row.text.isValid() ? row.text : defaults.color(QPalette::WindowText));
   EXPECT_EQ(label->palette().color(QPalette::Window),
             row.back.isValid() ? row.back : defaults.color(QPalette::Window));
-  EXPECT_TRUE(label->autoFillBackground());
 }
 
 constexpr const char* kSans = "Liberation Sans";
@@ -88,6 +87,33 @@ INSTANTIATE_TEST_SUITE_P(
         LookRow{"Label20", kSans, 8.25, false, Qt::AlignLeft, {}, {}},
         LookRow{"Label22", kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Every label paints its box in its own background colour, save the stage
+// line, which lets its frame show through behind its text. Each label is
+// given a colour of its own, text and background alike, and the middle of
+// its bottom row is read off a picture of the window.
+TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
+  GameWindow game;
+  auto* client = game.Control<QWidget>("ClientArea");
+  const QColor own(0xFF00FF);
+  QList<QLabel*> labels;
+  for (QLabel* label : client->findChildren<QLabel*>()) {
+    if (!label->objectName().startsWith("Label")) continue;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, own);
+    palette.setColor(QPalette::WindowText, own);
+    label->setPalette(palette);
+    labels.append(label);
+  }
+  ASSERT_EQ(labels.size(), 22);
+  const QImage picture = client->grab().toImage();
+  for (QLabel* label : labels) {
+    const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
+    const QColor seen = picture.pixelColor(spot * picture.devicePixelRatio());
+    const QColor frame = label->parentWidget()->palette().color(QPalette::Window);
+    EXPECT_EQ(seen, label->objectName() == "Label20" ? frame : own) << label->objectName();
+  }
+}
 
 // The File menu: its items in order, their shortcuts, and the two that stay
 // greyed out for good.
@@ -254,10 +280,10 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
          board.AppendWeapon("Gernade Launcher");
        }},
       {"arsenal", [&] { board.SetCash(420); }},
-      {"weapons scrolled sideways",
+      {"weapons scrolled down",
        [&] {
-         QScrollBar* sideways = game.Control<QListWidget>("List1")->horizontalScrollBar();
-         sideways->setValue(sideways->maximum());
+         QScrollBar* up_down = game.Control<QListWidget>("List1")->verticalScrollBar();
+         up_down->setValue(up_down->maximum());
        }},
       {"weapon chosen", [&] { board.SelectWeapon(1); }},
       {"button focused", [&] { buy_acid->setFocus(); }},

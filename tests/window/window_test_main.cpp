@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   standard_handler = qInstallMessageHandler(QuietOffscreenNotes);
+  brevix::PreferClassicStyle();
   QApplication app(argc, argv);
   brevix::PrepareApplication();
   return RUN_ALL_TESTS();

@@ -1,0 +1,134 @@
+#include "shell/qt_start_up.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "shell/command_line.h"
+
+namespace brevix {
+namespace {
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// What Qt has said since the QtStartUp began, and where Qt said things
+// before it. Qt may speak from a thread of its own while it starts.
+std::mutex held_lock;
+std::vector<QtMessage> held;
+QtMessageHandler handler_before = nullptr;
+
+void PrintLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::lock_guard lock(held_lock);
+  if (type != QtFatalMsg) {
+    held.push_back({type, context.category != nullptr ? context.category : "", text.toStdString()});
+    return;
+  }
+  // Qt gives up. If it opened no platform it has said why on the way;
+  // anything else that stops it is told in its own words.
+  std::optional<std::string> line;
+  if (QGuiApplication::platformName().isEmpty()) line = CannotStartLine(held);
+  PrintLine(line.value_or(InQtsWords(text.toStdString())));
+  std::_Exit(kExitCannotStart);
+}
+
+}  // namespace
+
+std::string PlatformsToTry(const Environment& environment) {
+  std::string platforms;
+  if (const char* chosen = environment("QT_QPA_PLATFORM"); IsSet(chosen)) {
+    platforms = chosen;
+  } else {
+    const char* session = environment("XDG_SESSION_TYPE");
+    const bool wayland = IsSet(environment("WAYLAND_DISPLAY")) ||
+                         (session != nullptr && std::string_view(session) == "wayland");
+    platforms = wayland ? "wayland;xcb" : "xcb";
+  }
+  return platforms + ";" + std::string(kStandInPlatform);
+}
+
+std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said) {
+  // What Qt's X platform and its plugin loader say, as Qt 6 words it.
+  constexpr std::string_view kNoConnection = "could not connect to display";
+  constexpr std::string_view kPlugin = "platform plugin \"";
+  for (const QtMessage& message : said) {
+    const std::string_view text = message.text;
+    if (message.category == "qt.qpa.xcb" && text.starts_with(kNoConnection)) {
+      const std::string_view display = Trimmed(text.substr(kNoConnection.size()));
+      if (display.empty()) return std::string(kNoDisplayLine);
+      return "brevix: cannot open display '" + OnOneLine(display) + "'";
+    }
+    const auto plugin = text.find(kPlugin);
+    if (message.category == "qt.qpa.plugin" && plugin != std::string_view::npos) {
+      const auto name = plugin + kPlugin.size();
+      return "brevix: cannot load the Qt platform plugin '" +
+             OnOneLine(text.substr(name, text.find('"', name) - name)) + "'";
+    }
+  }
+  return std::nullopt;
+}
+
+std::string InQtsWords(std::string_view text) {
+  // Qt's lines and paragraphs run on as one line.
+  std::string line = "brevix:";
+  bool space = true;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      space = true;
+      continue;
+    }
+    if (space) line += ' ';
+    space = false;
+    line += c;
+  }
+  return OnOneLine(line);
+}
+
+QtStartUp::QtStartUp(const Environment& environment) {
+  qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(PlatformsToTry(environment)));
+  const std::lock_guard lock(held_lock);
+  held.clear();
+  handler_before = qInstallMessageHandler(Hold);
+}
+
+QtStartUp::~QtStartUp() {
+  if (handler_before != nullptr) qInstallMessageHandler(handler_before);
+}
+
+std::optional<int> QtStartUp::Answer(const std::vector<std::string_view>& arguments,
+                                     std::ostream& out, std::ostream& err) {
+  std::vector<QtMessage> said;
+  const QtMessageHandler handler = handler_before;
+  {
+    const std::lock_guard lock(held_lock);
+    qInstallMessageHandler(handler);
+    handler_before = nullptr;
+    said.swap(held);
+  }
+  if (const std::optional<int> status = AnswerCommandLine(arguments, out, err)) return status;
+  if (QGuiApplication::platformName() == QLatin1String(kStandInPlatform)) {
+    if (const std::optional<std::string> line = CannotStartLine(said)) {
+      err << *line << '\n';
+      return kExitCannotStart;
+    }
+  }
+  for (const QtMessage& message : said) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+    handler(message.type, context, QString::fromStdString(message.text));
+  }
+  return std::nullopt;
+}
+
+}  // namespace brevix
