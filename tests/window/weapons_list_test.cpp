@@ -38,7 +38,8 @@ QListWidget* Weapons(GameWindow& game) { return game.Control<QListWidget>("List1
 void StartWithTheArsenal(GameWindow& game) {
   game.StartAs("x420");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Weapons(game)->count() == kArsenalSize; }));
+  game.Settle();
+  ASSERT_EQ(Weapons(game)->count(), kArsenalSize);
   QApplication::processEvents();  // the list lays its new entries out
 }
 
