@@ -28,7 +28,9 @@
 #include <functional>
 #include <string>
 
+#include "controls/child.h"
 #include "shell/application.h"
+#include "shell/main_window_layout.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
 
@@ -127,7 +129,7 @@ int RunIdle(MainWindow&, BenchServices&, int seconds) {
 }
 
 int RunTrips(MainWindow& window, BenchServices& services, int seconds) {
-  auto* places = window.findChild<QListWidget*>("List2");
+  auto* places = &Child<QListWidget>(window, main_window::List2);
   const Stretch stretch;
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   int trips = 0;
@@ -164,9 +166,9 @@ double TimeUntil(const std::function<bool()>& reacted) {
 
 int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
   GameBoard& board = window.Board();
-  auto* weapons = window.findChild<QListWidget*>("List1");
-  auto* shoot = window.findChild<QPushButton*>("Command10");
-  auto* rank = window.findChild<QLabel*>("RankPanel");
+  auto* weapons = &Child<QListWidget>(window, main_window::List1);
+  auto* shoot = &Child<QPushButton>(window, main_window::Command10);
+  auto* rank = &Child<QLabel>(window, main_window::RankPanel);
   double arsenal = 0, shoot_after_punch = 0, rank_after_new_game = 0;
 
   for (int round = 0; round < rounds; ++round) {
@@ -179,7 +181,7 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
     board.SetHolding(Commodity::Weed, 1);
     board.SetButtonEnabled(GameButton::SellWeed, true);
     QTest::qWait(20);
-    window.findChild<QPushButton*>("Command2")->click();
+    Child<QPushButton>(window, main_window::Command2).click();
     arsenal = std::max(arsenal, TimeUntil([&] { return weapons->count() == 5; }));
 
     // Shoot after a punch takes every gun (row 14).
@@ -187,14 +189,14 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
     services.next_random = 13.5 / 20;
     board.SetButtonEnabled(GameButton::Punch, true);
     QTest::qWait(20);
-    window.findChild<QPushButton*>("Command9")->click();
+    Child<QPushButton>(window, main_window::Command9).click();
     shoot_after_punch = std::max(shoot_after_punch, TimeUntil([&] { return !shoot->isEnabled(); }));
 
     // The rank after a new game that starts with 600.
     QTest::qWait(20);
     services.name = "x600";
     rank->setText("?");
-    window.findChild<QAction*>("newe")->trigger();
+    Child<QAction>(window, main_window::newe).trigger();
     rank_after_new_game =
         std::max(rank_after_new_game, TimeUntil([&] { return rank->text() == "Normal Dealer"; }));
     services.name = "Guest";

@@ -72,9 +72,11 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
 }  // namespace
 
 void BuildControls(QWidget& client, std::span<const ControlLayout> layouts) {
-  QHash<QString, QWidget*> containers = {{QString(), &client}};
+  QHash<QString, QWidget*> containers = {{client.objectName(), &client}};
   for (const ControlLayout& layout : layouts) {
-    QWidget* control = CreateControl(layout, containers.value(ToQString(layout.container)));
+    QWidget* container = containers.value(ToQString(layout.container));
+    Q_ASSERT(container != nullptr);  // containers come before what they hold
+    QWidget* control = CreateControl(layout, container);
     control->setObjectName(ToQString(layout.name));
     control->setAccessibleDescription(ToQString(layout.description));
     control->setGeometry(Pixels(layout.rect));

@@ -7,9 +7,9 @@
 
 namespace brevix {
 
-// Creates every control of `layouts` in `client`, each in its container, at
-// its place, with its look and its designer name as its object name.
-// Containers must come before what they hold.
+// Creates every control of `layouts` in `client`, each in its container (the
+// client itself by its object name, or a frame made before), at its place,
+// with its look and its designer name as its object name.
 void BuildControls(QWidget& client, std::span<const ControlLayout> layouts);
 
 // A fixed single border: a title and the close control, no minimise or

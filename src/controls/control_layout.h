@@ -3,13 +3,14 @@
 #include <optional>
 #include <string_view>
 
+#include "controls/control_name.h"
 #include "controls/twips.h"
 
 namespace brevix {
 
 // A control as the designer laid it out: its designer name, its container,
-// its place in twips and its look. A container of "" is the window's client
-// area; left and top count from the inside of the container.
+// its place in twips and its look. Left and top count from the inside of the
+// container: a frame, or the window's client area.
 
 enum class ControlKind { Frame, Label, Button, List, ProgressBar };
 
@@ -26,9 +27,9 @@ struct ControlLook {
 };
 
 struct ControlLayout {
-  std::string_view name;
+  ControlName name;
   ControlKind kind;
-  std::string_view container;
+  ControlName container;
   TwipsRect rect;
   std::string_view caption;  // frames, buttons and fixed labels; board fields show the board
   ControlLook look = {};

@@ -67,7 +67,6 @@ class RuntimeServices {
 
   // Switching a timer on that is already on changes nothing.
   virtual void SwitchTimer(GameTimer timer, bool on) = 0;
-  virtual bool TimerIsOn(GameTimer timer) const = 0;
 
   // Hides and closes every window and ends the program at once with exit
   // status 0. Nothing that called it runs another step.

@@ -12,48 +12,19 @@
 #include "controls/control_factory.h"
 #include "controls/qt_text.h"
 #include "highscores/high_score_icon.h"
+#include "highscores/high_score_layout.h"
 #include "highscores/made_up_rows.h"
 
 namespace brevix {
 namespace {
 
-constexpr std::string_view kCaption = "Todays high Scores";
-constexpr int kClientWidthTwips = 4275;
-constexpr int kClientHeightTwips = 2595;
-constexpr int kClientLeftOnScreenTwips = 5040;
-constexpr int kClientTopOnScreenTwips = 2100;
-
-// The names' column, the scores' column, and the strip with "ok". Name4's
-// box reaches into Name5's; Name5 is made later, so it lies on top.
-constexpr std::array kControls = {
-    ControlLayout{"Frame1", ControlKind::Frame, "", {60, 60, 2115, 1815}, "Name"},
-    ControlLayout{"Frame2", ControlKind::Frame, "", {2220, 60, 1995, 1815}, "Score"},
-    ControlLayout{"Frame3", ControlKind::Frame, "", {60, 1920, 4155, 675}, ""},
-    ControlLayout{"Command1", ControlKind::Button, "Frame3", {1500, 180, 1275, 435}, "ok"},
-    ControlLayout{"Name1", ControlKind::Label, "Frame1", {60, 300, 1875, 255}, "name"},
-    ControlLayout{"Name2", ControlKind::Label, "Frame1", {60, 540, 1995, 255}, "name"},
-    ControlLayout{"Name3", ControlKind::Label, "Frame1", {60, 780, 1995, 195}, "name"},
-    ControlLayout{"Name4", ControlKind::Label, "Frame1", {60, 1020, 1995, 375}, "name"},
-    ControlLayout{"Name5", ControlKind::Label, "Frame1", {60, 1260, 1995, 255}, "name"},
-    ControlLayout{"Name6", ControlKind::Label, "Frame1", {60, 1500, 1995, 255}, "name"},
-    ControlLayout{"score1", ControlKind::Label, "Frame2", {60, 300, 1875, 255}, "dfsd"},
-    ControlLayout{"score2", ControlKind::Label, "Frame2", {60, 540, 1875, 255}, "sdf"},
-    ControlLayout{"score3", ControlKind::Label, "Frame2", {60, 780, 1815, 195}, "hf"},
-    ControlLayout{"score4", ControlKind::Label, "Frame2", {60, 1020, 1875, 255}, "fh"},
-    ControlLayout{"score5", ControlKind::Label, "Frame2", {60, 1260, 1755, 255}, "sdf"},
-    ControlLayout{"score6", ControlKind::Label, "Frame2", {60, 1500, 1875, 255}, "sdf"},
-};
-
-// Row 1 is the player's; the made-up rows follow it.
-constexpr int kFirstMadeUpRow = 2;
-constexpr int kRowCount = kFirstMadeUpRow - 1 + kMadeUpRowCount;
-
+// Rows count from 1, the player's row at the top.
 QLabel& NameLabel(const QWidget& window, int row) {
-  return Child<QLabel>(window, QStringLiteral("Name%1").arg(row));
+  return Child<QLabel>(window, kHighScoreRows[row - 1].name);
 }
 
 QLabel& ScoreLabel(const QWidget& window, int row) {
-  return Child<QLabel>(window, QStringLiteral("score%1").arg(row));
+  return Child<QLabel>(window, kHighScoreRows[row - 1].score);
 }
 
 // A screen reader presents a window that opens as a dialog by its title and
@@ -70,22 +41,23 @@ QAccessibleInterface* DialogFactory(const QString& /*class_name*/, QObject* obje
 HighScoreWindow::HighScoreWindow() {
   static const bool factory_installed = (QAccessible::installFactory(&DialogFactory), true);
   (void)factory_installed;
-  setObjectName("Form1");
-  setWindowTitle(ToQString(kCaption));
+  setObjectName(ToQString(high_score_window::Form1));
+  setWindowTitle(ToQString(kHighScoreCaption));
   setWindowIcon(HighScoreIcon());
   setWindowFlags(kFixedSingleBorder);
-  BuildControls(*this, kControls);
+  BuildControls(*this, kHighScoreControls);
   // Each name labels its score. It also keeps a screen reader from reading
   // a long name on its own in place of the rows.
-  for (int row = 1; row <= kRowCount; ++row)
+  for (int row = 1; row <= kHighScoreRowCount; ++row)
     NameLabel(*this, row).setBuddy(&ScoreLabel(*this, row));
   // "ok" is the one control that takes the focus; Esc presses it too.
-  auto& ok = Child<QPushButton>(*this, "Command1");
+  auto& ok = Child<QPushButton>(*this, high_score_window::Command1);
   ok.setDefault(true);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, &ok, &QPushButton::click);
-  setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
-  setGeometry(
-      QRect(QPoint(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips)), size()));
+  setFixedSize(Pixels(kHighScoreClientWidthTwips), Pixels(kHighScoreClientHeightTwips));
+  setGeometry(QRect(QPoint(Pixels(kHighScoreClientLeftOnScreenTwips),
+                           Pixels(kHighScoreClientTopOnScreenTwips)),
+                    size()));
 }
 
 void HighScoreWindow::WriteRow(int row, const QString& name, const QString& score) {
@@ -97,7 +69,7 @@ void HighScoreWindow::WriteRow(int row, const QString& name, const QString& scor
 // "Ace 9500. Bob 8991. ..." from the top.
 QString HighScoreWindow::RowsRead() const {
   QStringList rows;
-  for (int row = 1; row <= kRowCount; ++row) {
+  for (int row = 1; row <= kHighScoreRowCount; ++row) {
     rows << NameLabel(*this, row).text() + u' ' + ScoreLabel(*this, row).text() + u'.';
   }
   return rows.join(u' ');
@@ -118,7 +90,7 @@ void HighScoreBoard::ShowHighScores(std::string_view name, std::string_view scor
 
 void HighScoreBoard::Load() {
   form_ = new HighScoreWindow;
-  QObject::connect(&Child<QPushButton>(*form_, "Command1"), &QPushButton::clicked, form_,
+  QObject::connect(&Child<QPushButton>(*form_, high_score_window::Command1), &QPushButton::clicked, form_,
                    [this] { CloseHighScores(); });
   QObject::connect(form_, &HighScoreWindow::CloseRequested, form_, [this] { CloseHighScores(); });
   FillMadeUpRows();

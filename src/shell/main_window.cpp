@@ -19,7 +19,6 @@
 #include "core/decimal_text.h"
 #include "shell/icons.h"
 #include "shell/main_window_layout.h"
-#include "shell/qt_runtime_services.h"
 #include "shell/wiring.h"
 
 namespace brevix {
@@ -29,8 +28,8 @@ QString Number(double value) { return ToQString(DecimalText(value)); }
 
 }  // namespace
 
-MainWindow::MainWindow(QtRuntimeServices& services) : services_(services) {
-  setObjectName(ToQString(kMainWindowName));
+MainWindow::MainWindow(WindowServices& services) : services_(services) {
+  setObjectName(ToQString(main_window::Brevix));
   setWindowTitle(ToQString(kMainWindowCaption));
   setWindowIcon(MainWindowIcon());
   setWindowFlags(kFixedSingleBorder);
@@ -117,7 +116,7 @@ bool MainWindow::IsTradeButton(const QWidget& control) const {
 
 void MainWindow::BuildClientArea() {
   auto* client = new QWidget(this);
-  client->setObjectName("ClientArea");
+  client->setObjectName(ToQString(main_window::ClientArea));
   client->setFixedSize(Pixels(kClientWidthTwips),
                        Pixels(kClientHeightTwips - kStatusBarHeightTwips));
   setCentralWidget(client);
@@ -127,29 +126,29 @@ void MainWindow::BuildClientArea() {
   for (int good = 0; good < kCommodityCount; ++good) {
     const GoodsFrameLayout& goods = kGoodsFrames[good];
     const QString name = ToQString(goods.spoken);
-    Child<QGroupBox>(*client, ToQString(goods.frame)).setAccessibleName(name);
-    price_fields_[good] = &Child<BoardLabel>(*client, ToQString(goods.price_field));
+    Child<QGroupBox>(*client, goods.frame).setAccessibleName(name);
+    price_fields_[good] = &Child<BoardLabel>(*client, goods.price_field);
     price_fields_[good]->setAccessibleDescription(name + QStringLiteral(" price"));
-    holding_fields_[good] = &Child<BoardLabel>(*client, ToQString(goods.holding_field));
+    holding_fields_[good] = &Child<BoardLabel>(*client, goods.holding_field);
     holding_fields_[good]->setAccessibleDescription(name + QStringLiteral(" held"));
-    Child<QPushButton>(*client, ToQString(goods.buy))
+    Child<QPushButton>(*client, goods.buy)
         .setAccessibleDescription(QStringLiteral("Buy ") + name);
-    Child<QPushButton>(*client, ToQString(goods.sell))
+    Child<QPushButton>(*client, goods.sell)
         .setAccessibleDescription(QStringLiteral("Sell ") + name);
   }
   for (int button = 0; button < kGameButtonCount; ++button) {
-    buttons_[button] = &Child<QPushButton>(*client, QStringLiteral("Command%1").arg(button + 1));
+    buttons_[button] = &Child<QPushButton>(*client, kGameButtonNames[button]);
   }
-  cash_field_ = &Child<BoardLabel>(*client, "Label18");
-  day_field_ = &Child<BoardLabel>(*client, "Label22");
-  message_line_ = &Child<BoardLabel>(*client, "Label19");
-  stage_line_ = &Child<BoardLabel>(*client, "Label20");
-  trip_progress_ = &Child<QProgressBar>(*client, "ProgressBar1");
-  weapon_list_ = &Child<ListBox>(*client, "List1");
-  location_list_ = &Child<ListBox>(*client, "List2");
+  cash_field_ = &Child<BoardLabel>(*client, main_window::Label18);
+  day_field_ = &Child<BoardLabel>(*client, main_window::Label22);
+  message_line_ = &Child<BoardLabel>(*client, main_window::Label19);
+  stage_line_ = &Child<BoardLabel>(*client, main_window::Label20);
+  trip_progress_ = &Child<QProgressBar>(*client, main_window::ProgressBar1);
+  weapon_list_ = &Child<ListBox>(*client, main_window::List1);
+  location_list_ = &Child<ListBox>(*client, main_window::List2);
   // Of no size: nothing shows it but a screen reader.
   trip_focus_ = new QWidget(location_list_->parentWidget());
-  trip_focus_->setObjectName("TripFocus");
+  trip_focus_->setObjectName(ToQString(main_window::TripFocus));
   trip_focus_->setGeometry(0, 0, 0, 0);
   weapon_list_->setAccessibleName("Weapons");
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
@@ -167,26 +166,19 @@ void MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildMenu() {
-  QMenu* file = menuBar()->addMenu("File");
-  file->setObjectName("mnuitemfile");
-  const auto add = [file](const char* name, const char* caption, QKeyCombination shortcut,
-                          bool enabled) {
-    QAction* item = file->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
+  QMenu* file = menuBar()->addMenu(ToQString(kFileMenuCaption));
+  file->setObjectName(ToQString(main_window::mnuitemfile));
+  for (const auto& [name, caption, ctrl_key, enabled] : kFileMenu) {
+    QAction* item = caption.empty() ? file->addSeparator() : file->addAction(ToQString(caption));
+    item->setObjectName(ToQString(name));
+    if (ctrl_key != 0) item->setShortcut(Qt::CTRL | Qt::Key(ctrl_key));
     item->setEnabled(enabled);
-  };
-  add("newe", "New Game...", Qt::CTRL | Qt::Key_N, true);
-  // Saving and loading were never built; the items stay greyed out.
-  add("lol", "Save Game...", Qt::CTRL | Qt::Key_S, false);
-  add("ijd", "Load Game...", Qt::CTRL | Qt::Key_L, false);
-  file->addSeparator()->setObjectName("iou");
-  add("dd", "Exit", Qt::CTRL | Qt::Key_Q, true);
+  }
 }
 
 void MainWindow::BuildStatusBar() {
   auto* bar = new QStatusBar(this);
-  bar->setObjectName(ToQString(kStatusBarName));
+  bar->setObjectName(ToQString(main_window::StatusBar1));
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(Pixels(kStatusBarHeightTwips));
   setStatusBar(bar);
@@ -203,31 +195,29 @@ void MainWindow::BuildStatusBar() {
     panel->setGeometry(left, 0, Pixels(width_twips), bar->height());
     left += panel->width();
   }
-  rank_panel_ = &Child<QLabel>(*bar, "RankPanel");
-  name_panel_ = &Child<QLabel>(*bar, "NamePanel");
+  rank_panel_ = &Child<QLabel>(*bar, main_window::RankPanel);
+  name_panel_ = &Child<QLabel>(*bar, main_window::NamePanel);
 }
 
 void MainWindow::BuildTimers() {
   for (int slot = 0; slot < kGameTimerCount; ++slot) {
     timers_[slot] = new QTimer(this);
-    timers_[slot]->setObjectName(QStringLiteral("Timer%1").arg(slot + 1));
+    timers_[slot]->setObjectName(ToQString(kGameTimerNames[slot]));
     services_.SwitchTimer(GameTimer(slot), true);
   }
 }
 
-bool MainWindow::BindTimer(const QString& name, std::function<void()> on_tick) {
-  for (int slot = 0; slot < kGameTimerCount; ++slot) {
-    if (timers_[slot]->objectName() != name) continue;
-    services_.BindTimer(GameTimer(slot), timers_[slot], std::move(on_tick));
-    return true;
-  }
-  return false;
+bool MainWindow::BindTimer(ControlName name, std::function<void()> on_tick) {
+  const auto found = std::ranges::find(kGameTimerNames, name);
+  if (found == kGameTimerNames.end()) return false;
+  const auto slot = found - kGameTimerNames.begin();
+  services_.BindTimer(GameTimer(slot), timers_[slot], std::move(on_tick));
+  return true;
 }
 
 void MainWindow::SetTabOrder() {
   for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i) {
-    setTabOrder(&Child<QWidget>(*this, ToQString(kTabOrder[i])),
-                &Child<QWidget>(*this, ToQString(kTabOrder[i + 1])));
+    setTabOrder(&Child<QWidget>(*this, kTabOrder[i]), &Child<QWidget>(*this, kTabOrder[i + 1]));
   }
 }
 

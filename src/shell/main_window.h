@@ -4,11 +4,12 @@
 #include <array>
 #include <functional>
 
+#include "controls/control_name.h"
 #include "core/game_board.h"
 #include "highscores/high_score_window.h"
 #include "shell/game.h"
 #include "shell/narrator.h"
-#include "shell/qt_runtime_services.h"
+#include "shell/window_services.h"
 
 class QLabel;
 class QProgressBar;
@@ -31,7 +32,7 @@ class MainWindow : public QMainWindow, private BoardView {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QtRuntimeServices& services);
+  explicit MainWindow(WindowServices& services);
   ~MainWindow() override;
 
   GameBoard& Board() { return board_; }
@@ -39,7 +40,7 @@ class MainWindow : public QMainWindow, private BoardView {
 
   // Hands the timer of that designer name to the runtime services, which
   // run `on_tick` at each of its ticks. Returns false if there is none.
-  bool BindTimer(const QString& name, std::function<void()> on_tick);
+  bool BindTimer(ControlName name, std::function<void()> on_tick);
 
   // Raises Load, which runs StartUp before the window is first shown, then
   // shows the window and lets the timers tick.
@@ -65,7 +66,7 @@ class MainWindow : public QMainWindow, private BoardView {
   bool TakesFocusSafely(const QWidget& control) const;
   bool IsTradeButton(const QWidget& control) const;
 
-  QtRuntimeServices& services_;
+  WindowServices& services_;
   GameBoard board_{this};
   std::uint64_t shown_revision_ = board_.Revision();
   HighScoreBoard high_scores_{services_};

@@ -3,9 +3,16 @@
 namespace brevix {
 
 std::vector<ControlLayout> MainWindowControls() {
-  std::vector<ControlLayout> controls(kWindowFrames.begin(), kWindowFrames.end());
+  std::vector<ControlLayout> controls;
   for (const GoodsFrameLayout& goods : kGoodsFrames) {
-    const std::string_view in = goods.frame;
+    const TwipsRect frame = {goods.frame_left, kGoodsFrameTop, kGoodsFrameWidth,
+                             kGoodsFrameHeight};
+    controls.push_back(
+        {goods.frame, ControlKind::Frame, main_window::ClientArea, frame, goods.caption});
+  }
+  controls.insert(controls.end(), kOtherFrames.begin(), kOtherFrames.end());
+  for (const GoodsFrameLayout& goods : kGoodsFrames) {
+    const ControlName in = goods.frame;
     const TwipsRect price = {goods.price_left, kPriceFieldTop, goods.price_width,
                              kPriceFieldHeight};
     const TwipsRect holding = {goods.holding_left, kHoldingFieldTop, goods.holding_width,

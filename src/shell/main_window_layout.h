@@ -1,18 +1,47 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "controls/control_layout.h"
+#include "controls/control_name.h"
+#include "core/game_board.h"
+#include "core/runtime_services.h"
 
 namespace brevix {
 
 // The main window as it was designed: every control with its designer name,
 // its container, its place in twips and its look.
 
-inline constexpr std::string_view kMainWindowName = "Brevix";
+// The designer's names of the window and its controls, and ours for what
+// the designer left unnamed.
+namespace main_window {
+inline constexpr ControlName Brevix{"Brevix"};
+inline constexpr ControlName ClientArea{"ClientArea"};
+inline constexpr ControlName Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"},
+    Frame4{"Frame4"}, Frame5{"Frame5"}, Frame6{"Frame6"}, Frame7{"Frame7"}, Frame8{"Frame8"},
+    Frame9{"Frame9"};
+inline constexpr ControlName Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"},
+    Label4{"Label4"}, Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"},
+    Label9{"Label9"}, Label10{"Label10"}, Label11{"Label11"}, Label12{"Label12"},
+    Label13{"Label13"}, Label14{"Label14"}, Label15{"Label15"}, Label16{"Label16"},
+    Label17{"Label17"}, Label18{"Label18"}, Label19{"Label19"}, Label20{"Label20"},
+    Label21{"Label21"}, Label22{"Label22"};
+inline constexpr ControlName Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+    Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
+    Command8{"Command8"}, Command9{"Command9"}, Command10{"Command10"};
+inline constexpr ControlName List1{"List1"}, List2{"List2"};
+inline constexpr ControlName ProgressBar1{"ProgressBar1"};
+inline constexpr ControlName StatusBar1{"StatusBar1"}, RankPanel{"RankPanel"},
+    NamePanel{"NamePanel"};
+inline constexpr ControlName mnuitemfile{"mnuitemfile"}, newe{"newe"}, lol{"lol"}, ijd{"ijd"},
+    iou{"iou"}, dd{"dd"};
+inline constexpr ControlName Timer1{"Timer1"}, Timer2{"Timer2"}, Timer3{"Timer3"};
+// Where the keyboard focus waits while a trip has the places locked.
+inline constexpr ControlName TripFocus{"TripFocus"};
+}  // namespace main_window
+
 inline constexpr std::string_view kMainWindowCaption = "Brevix version 2 by pim - zorvak";
 inline constexpr int kClientWidthTwips = 5580;
 inline constexpr int kClientHeightTwips = 4020;
@@ -21,45 +50,53 @@ inline constexpr int kClientTopOnScreenTwips = 2490;
 
 inline constexpr unsigned kLightGrey = 0xC0C0C0;
 
-// clang-format off
-// The controls of the window itself.
-inline constexpr std::array kWindowFrames = {
-    ControlLayout{"Frame1", ControlKind::Frame, "", {60, 60, 1335, 1275}, "Weed"},
-    ControlLayout{"Frame2", ControlKind::Frame, "", {1440, 60, 1335, 1275}, "Acid"},
-    ControlLayout{"Frame3", ControlKind::Frame, "", {2820, 60, 1335, 1275}, "Cocain"},
-    ControlLayout{"Frame4", ControlKind::Frame, "", {4200, 60, 1335, 1275}, "Herion"},
-    ControlLayout{"Frame7", ControlKind::Frame, "", {60, 1380, 1635, 1755}, "Location"},
-    ControlLayout{"Frame8", ControlKind::Frame, "", {1740, 1380, 2115, 1755}, "Status"},
-    ControlLayout{"Frame5", ControlKind::Frame, "", {3900, 1380, 1575, 675}, "Score"},
-    ControlLayout{"Frame6", ControlKind::Frame, "", {3900, 2100, 1575, 1035}, "Weapons"},
-    ControlLayout{"Frame9", ControlKind::Frame, "", {60, 3120, 5475, 555}, ""},
-};
-
-// The four goods frames hold the same six controls, placed alike; only the
-// price and holding fields differ in left and width.
+// The four goods frames stand side by side along the top and hold the same
+// six controls, placed alike; only the price and holding fields differ in
+// left and width.
 struct GoodsFrameLayout {
-  std::string_view frame;
-  std::string_view price_caption;
-  std::string_view price_field;
-  int price_left, price_width;
-  std::string_view supply_caption;
-  std::string_view holding_field;
-  int holding_left, holding_width;
-  std::string_view buy;
-  std::string_view sell;
+  ControlName frame;
+  int frame_left;
+  std::string_view caption;
   // What a screen reader calls the good, in its frame, its fields, its two
-  // buttons and every line it says of it. The frames' captions keep the
-  // game's own spelling; a speech synthesizer says these words right.
+  // buttons and every line it says of it. The captions keep the game's own
+  // spelling; a speech synthesizer says these words right.
   std::string_view spoken;
+  ControlName price_caption, price_field;
+  int price_left, price_width;
+  ControlName supply_caption, holding_field;
+  int holding_left, holding_width;
+  ControlName buy, sell;
 };
 
+// clang-format off
 inline constexpr std::array kGoodsFrames = {  // in Commodity order
-    GoodsFrameLayout{"Frame1", "Label1", "Label5", 480, 735, "Label9", "Label13", 600, 555, "Command1", "Command2", "Weed"},
-    GoodsFrameLayout{"Frame2", "Label2", "Label6", 540, 735, "Label10", "Label14", 660, 555, "Command3", "Command4", "Acid"},
-    GoodsFrameLayout{"Frame3", "Label3", "Label7", 540, 735, "Label11", "Label15", 660, 555, "Command5", "Command6", "Cocaine"},
-    GoodsFrameLayout{"Frame4", "Label4", "Label8", 480, 795, "Label12", "Label16", 600, 675, "Command7", "Command8", "Heroin"},
+    GoodsFrameLayout{.frame = main_window::Frame1, .frame_left = 60, .caption = "Weed", .spoken = "Weed",
+                     .price_caption = main_window::Label1, .price_field = main_window::Label5,
+                     .price_left = 480, .price_width = 735,
+                     .supply_caption = main_window::Label9, .holding_field = main_window::Label13,
+                     .holding_left = 600, .holding_width = 555,
+                     .buy = main_window::Command1, .sell = main_window::Command2},
+    GoodsFrameLayout{.frame = main_window::Frame2, .frame_left = 1440, .caption = "Acid", .spoken = "Acid",
+                     .price_caption = main_window::Label2, .price_field = main_window::Label6,
+                     .price_left = 540, .price_width = 735,
+                     .supply_caption = main_window::Label10, .holding_field = main_window::Label14,
+                     .holding_left = 660, .holding_width = 555,
+                     .buy = main_window::Command3, .sell = main_window::Command4},
+    GoodsFrameLayout{.frame = main_window::Frame3, .frame_left = 2820, .caption = "Cocain", .spoken = "Cocaine",
+                     .price_caption = main_window::Label3, .price_field = main_window::Label7,
+                     .price_left = 540, .price_width = 735,
+                     .supply_caption = main_window::Label11, .holding_field = main_window::Label15,
+                     .holding_left = 660, .holding_width = 555,
+                     .buy = main_window::Command5, .sell = main_window::Command6},
+    GoodsFrameLayout{.frame = main_window::Frame4, .frame_left = 4200, .caption = "Herion", .spoken = "Heroin",
+                     .price_caption = main_window::Label4, .price_field = main_window::Label8,
+                     .price_left = 480, .price_width = 795,
+                     .supply_caption = main_window::Label12, .holding_field = main_window::Label16,
+                     .holding_left = 600, .holding_width = 675,
+                     .buy = main_window::Command7, .sell = main_window::Command8},
 };
 
+inline constexpr int kGoodsFrameTop = 60, kGoodsFrameWidth = 1335, kGoodsFrameHeight = 1275;
 inline constexpr TwipsRect kPriceCaptionRect = {60, 300, 495, 255};
 inline constexpr int kPriceFieldTop = 240, kPriceFieldHeight = 375;
 inline constexpr TwipsRect kSupplyCaptionRect = {60, 660, 615, 255};
@@ -72,45 +109,82 @@ inline constexpr ControlLook kHoldingFieldLook = {.face = FontFace::SansSerif, .
                                                   .centred = true, .text_rgb = 0x0000FF,
                                                   .back_rgb = kLightGrey};
 
-inline constexpr std::array kOtherControls = {
-    ControlLayout{"List2", ControlKind::List, "Frame7", {60, 240, 1515, 1425}, "", {}, "Places to go"},
-    ControlLayout{"Label19", ControlKind::Label, "Frame8", {120, 240, 1875, 1095}, "",
-                  {.face = FontFace::Comic, .point_size = 8.25}, "Message"},
-    ControlLayout{"Command9", ControlKind::Button, "Frame8", {60, 1380, 975, 315}, "Punch", {}, "Punch"},
-    ControlLayout{"Command10", ControlKind::Button, "Frame8", {1080, 1380, 975, 315}, "Shoot", {}, "Shoot"},
-    ControlLayout{"Label17", ControlKind::Label, "Frame5", {120, 180, 195, 315}, "$",
-                  {.face = FontFace::SansSerif, .point_size = 13.5, .text_rgb = 0x008000,
-                   .back_rgb = kLightGrey}},
-    ControlLayout{"Label18", ControlKind::Label, "Frame5", {300, 240, 1215, 375}, "",
-                  {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000},
-                  "Cash"},
-    ControlLayout{"List1", ControlKind::List, "Frame6", {60, 300, 1455, 645}, "", {}, "Weapons"},
-    ControlLayout{"Label20", ControlKind::Label, "Frame9", {60, 180, 1635, 255}, "", {.transparent = true},
-                  "Trip stage"},
-    ControlLayout{"ProgressBar1", ControlKind::ProgressBar, "Frame9", {1620, 180, 2775, 255}, "", {},
-                  "Trip progress"},
-    ControlLayout{"Label21", ControlKind::Label, "Frame9", {4500, 180, 435, 315}, "Day"},
-    ControlLayout{"Label22", ControlKind::Label, "Frame9", {4920, 180, 495, 315}, "", {}, "Day"},
+// The other frames of the window itself: the middle band and the trip strip.
+inline constexpr std::array kOtherFrames = {
+    ControlLayout{main_window::Frame7, ControlKind::Frame, main_window::ClientArea, {60, 1380, 1635, 1755}, "Location"},
+    ControlLayout{main_window::Frame8, ControlKind::Frame, main_window::ClientArea, {1740, 1380, 2115, 1755}, "Status"},
+    ControlLayout{main_window::Frame5, ControlKind::Frame, main_window::ClientArea, {3900, 1380, 1575, 675}, "Score"},
+    ControlLayout{main_window::Frame6, ControlKind::Frame, main_window::ClientArea, {3900, 2100, 1575, 1035}, "Weapons"},
+    ControlLayout{main_window::Frame9, ControlKind::Frame, main_window::ClientArea, {60, 3120, 5475, 555}, ""},
 };
 
+// What those frames hold.
+inline constexpr std::array kOtherControls = {
+    ControlLayout{main_window::List2, ControlKind::List, main_window::Frame7, {60, 240, 1515, 1425}, "", {}, "Places to go"},
+    ControlLayout{main_window::Label19, ControlKind::Label, main_window::Frame8, {120, 240, 1875, 1095}, "",
+                  {.face = FontFace::Comic, .point_size = 8.25}, "Message"},
+    ControlLayout{main_window::Command9, ControlKind::Button, main_window::Frame8, {60, 1380, 975, 315}, "Punch", {}, "Punch"},
+    ControlLayout{main_window::Command10, ControlKind::Button, main_window::Frame8, {1080, 1380, 975, 315}, "Shoot", {}, "Shoot"},
+    ControlLayout{main_window::Label17, ControlKind::Label, main_window::Frame5, {120, 180, 195, 315}, "$",
+                  {.face = FontFace::SansSerif, .point_size = 13.5, .text_rgb = 0x008000,
+                   .back_rgb = kLightGrey}},
+    ControlLayout{main_window::Label18, ControlKind::Label, main_window::Frame5, {300, 240, 1215, 375}, "",
+                  {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000},
+                  "Cash"},
+    ControlLayout{main_window::List1, ControlKind::List, main_window::Frame6, {60, 300, 1455, 645}, "", {}, "Weapons"},
+    ControlLayout{main_window::Label20, ControlKind::Label, main_window::Frame9, {60, 180, 1635, 255}, "", {.transparent = true},
+                  "Trip stage"},
+    ControlLayout{main_window::ProgressBar1, ControlKind::ProgressBar, main_window::Frame9, {1620, 180, 2775, 255}, "", {},
+                  "Trip progress"},
+    ControlLayout{main_window::Label21, ControlKind::Label, main_window::Frame9, {4500, 180, 435, 315}, "Day"},
+    ControlLayout{main_window::Label22, ControlKind::Label, main_window::Frame9, {4920, 180, 495, 315}, "", {}, "Day"},
+};
 // clang-format on
 
 // Every control in creation order: each container before what it holds.
 std::vector<ControlLayout> MainWindowControls();
 
+// The ten buttons, in GameButton order.
+inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames = {
+    main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
+    main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
+    main_window::Command9, main_window::Command10,
+};
+
+// The three timers, in GameTimer order.
+inline constexpr std::array<ControlName, kGameTimerCount> kGameTimerNames = {
+    main_window::Timer1, main_window::Timer2, main_window::Timer3};
+
+// The menu bar's one menu, File, and its items in order. The separator is
+// an item with no caption.
+struct MenuItemLayout {
+  ControlName name;
+  std::string_view caption;
+  char ctrl_key;  // the shortcut is Ctrl and this key; 0 for none
+  bool enabled;
+};
+inline constexpr std::string_view kFileMenuCaption = "File";
+inline constexpr std::array kFileMenu = {
+    MenuItemLayout{main_window::newe, "New Game...", 'N', true},
+    // Saving and loading were never built; the items stay greyed out.
+    MenuItemLayout{main_window::lol, "Save Game...", 'S', false},
+    MenuItemLayout{main_window::ijd, "Load Game...", 'L', false},
+    MenuItemLayout{main_window::iou, "", 0, true},
+    MenuItemLayout{main_window::dd, "Exit", 'Q', true},
+};
+
 // The status bar, docked along the bottom of the client area.
-inline constexpr std::string_view kStatusBarName = "StatusBar1";
 inline constexpr int kStatusBarHeightTwips = 315;
 // Panel 1 shows the rank, panel 2 the player's name, side by side from the
 // left edge.
 struct StatusPanelLayout {
-  std::string_view name;
+  ControlName name;
   int width_twips;
   std::string_view description;  // for a screen reader
 };
 inline constexpr std::array kStatusPanels = {
-    StatusPanelLayout{"RankPanel", 2505, "Rank"},
-    StatusPanelLayout{"NamePanel", 2775, "Player name"},
+    StatusPanelLayout{main_window::RankPanel, 2505, "Rank"},
+    StatusPanelLayout{main_window::NamePanel, 2775, "Player name"},
 };
 
 // The weapons list is 39 px high inside its frame: three rows of 13 px.
@@ -121,9 +195,10 @@ inline constexpr int kWeaponListRowPixels = 13;
 inline constexpr int kWeaponListScrollBarPixels = 13;
 
 // The order in which the keyboard focus moves.
-inline constexpr std::array<std::string_view, 12> kTabOrder = {
-    "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
-    "Command7", "Command8", "List1",    "List2",    "Command9", "Command10",
+inline constexpr std::array kTabOrder = {
+    main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
+    main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
+    main_window::List1,    main_window::List2,    main_window::Command9, main_window::Command10,
 };
 
 }  // namespace brevix

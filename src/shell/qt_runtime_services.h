@@ -6,15 +6,13 @@
 #include <utility>
 
 #include "core/random_source.h"
-#include "core/runtime_services.h"
-
-class QTimer;
+#include "shell/window_services.h"
 
 namespace brevix {
 
 // The runtime services on Qt: real message and input boxes, the local time of
 // day, a steady clock, Qt's event loop and the main window's QTimers.
-class QtRuntimeServices : public RuntimeServices {
+class QtRuntimeServices : public WindowServices {
  public:
   // The game asks for ticks every millisecond.
   static constexpr int kTimerIntervalMs = 1;
@@ -36,31 +34,17 @@ class QtRuntimeServices : public RuntimeServices {
   void PumpEventsFor(double seconds) override;
 
   void SwitchTimer(GameTimer timer, bool on) override;
-  bool TimerIsOn(GameTimer timer) const override { return on_[Slot(timer)]; }
 
   [[noreturn]] void EndProgram() override;
 
-  // The main window hands over its timers, each with the game's handler to
-  // run at its ticks. They stay still, whatever their flags, until
-  // StartTicking: no tick may come before StartUp has returned.
-  void BindTimer(GameTimer timer, QTimer* qt_timer, std::function<void()> on_tick);
-  void StartTicking();
-
-  // The main window reports each new revision of the board here. A watcher
-  // acts only on what the board holds, so a tick on a board that has not
-  // changed since that timer's last tick finds nothing to do: the timer then
-  // rests, still switched on, until the board changes again. Idle, the game
-  // costs next to nothing; a change still reaches its watcher a millisecond
-  // later. Reporting the same revision again wakes the timers for a tick,
-  // and so brings them to rest once more.
-  void BoardChanged(std::uint64_t revision);
+  void BindTimer(GameTimer timer, QTimer* qt_timer, std::function<void()> on_tick) override;
+  void StartTicking() override;
+  void BoardChanged(std::uint64_t revision) override;
+  void OnRest(std::function<void()> on_rest) override { on_rest_ = std::move(on_rest); }
 
   // Whether every timer rests or is off: whatever the last change set off
   // has happened, and nothing more will until the board changes again.
   bool AtRest() const;
-  // Runs `on_rest` each time the timers come to rest, at the tick that finds
-  // the last of them with nothing to do.
-  void OnRest(std::function<void()> on_rest) { on_rest_ = std::move(on_rest); }
 
  private:
   static constexpr int Slot(GameTimer timer) { return static_cast<int>(timer); }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
 #include "window/window_test_support.h"
 
@@ -30,9 +31,9 @@ QString TextOf(QWidget* control) {
 }
 
 struct ControlRow {
-  const char* name;
+  ControlName name;
   const char* kind;
-  const char* container;
+  ControlName container;
   QRect pixels;
   const char* text;
 };
@@ -51,7 +52,7 @@ TEST_P(MainWindowControls, StandsAtItsDesignedPlaceWithItsInitialText) {
   ASSERT_NE(control, nullptr);
   EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
   ASSERT_NE(control->parentWidget(), nullptr);
-  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
+  EXPECT_EQ(control->parentWidget()->objectName(), ToQString(row.container));
   EXPECT_EQ(control->geometry(), row.pixels);
   EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
 }
@@ -63,51 +64,51 @@ constexpr const char* kOpeningMessage =
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowControls,
     ::testing::Values(
-        ControlRow{"Frame1", "QGroupBox", "ClientArea", {4, 4, 89, 85}, "Weed"},
-        ControlRow{"Frame2", "QGroupBox", "ClientArea", {96, 4, 89, 85}, "Acid"},
-        ControlRow{"Frame3", "QGroupBox", "ClientArea", {188, 4, 89, 85}, "Cocain"},
-        ControlRow{"Frame4", "QGroupBox", "ClientArea", {280, 4, 89, 85}, "Herion"},
-        ControlRow{"Frame7", "QGroupBox", "ClientArea", {4, 92, 109, 117}, "Location"},
-        ControlRow{"Frame8", "QGroupBox", "ClientArea", {116, 92, 141, 117}, "Status"},
-        ControlRow{"Frame5", "QGroupBox", "ClientArea", {260, 92, 105, 45}, "Score"},
-        ControlRow{"Frame6", "QGroupBox", "ClientArea", {260, 140, 105, 69}, "Weapons"},
-        ControlRow{"Frame9", "QGroupBox", "ClientArea", {4, 208, 365, 37}, ""},
-        ControlRow{"Label1", "QLabel", "Frame1", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label5", "QLabel", "Frame1", {32, 16, 49, 25}, "0"},
-        ControlRow{"Label9", "QLabel", "Frame1", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label13", "QLabel", "Frame1", {40, 40, 37, 21}, "0"},
-        ControlRow{"Command1", "QPushButton", "Frame1", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command2", "QPushButton", "Frame1", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"Label2", "QLabel", "Frame2", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label6", "QLabel", "Frame2", {36, 16, 49, 25}, "0"},
-        ControlRow{"Label10", "QLabel", "Frame2", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label14", "QLabel", "Frame2", {44, 40, 37, 21}, "0"},
-        ControlRow{"Command3", "QPushButton", "Frame2", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command4", "QPushButton", "Frame2", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"Label3", "QLabel", "Frame3", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label7", "QLabel", "Frame3", {36, 16, 49, 25}, "0"},
-        ControlRow{"Label11", "QLabel", "Frame3", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label15", "QLabel", "Frame3", {44, 40, 37, 21}, "0"},
-        ControlRow{"Command5", "QPushButton", "Frame3", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command6", "QPushButton", "Frame3", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"Label4", "QLabel", "Frame4", {4, 20, 33, 17}, "Price:"},
-        ControlRow{"Label8", "QLabel", "Frame4", {32, 16, 53, 25}, "0"},
-        ControlRow{"Label12", "QLabel", "Frame4", {4, 44, 41, 17}, "Supply:"},
-        ControlRow{"Label16", "QLabel", "Frame4", {40, 40, 45, 21}, "0"},
-        ControlRow{"Command7", "QPushButton", "Frame4", {4, 64, 37, 17}, "Buy"},
-        ControlRow{"Command8", "QPushButton", "Frame4", {52, 64, 33, 17}, "Sell"},
-        ControlRow{"List2", "QListWidget", "Frame7", {4, 16, 101, 95}, ""},
-        ControlRow{"Label19", "QLabel", "Frame8", {8, 16, 125, 73}, kOpeningMessage},
-        ControlRow{"Command9", "QPushButton", "Frame8", {4, 92, 65, 21}, "Punch"},
-        ControlRow{"Command10", "QPushButton", "Frame8", {72, 92, 65, 21}, "Shoot"},
-        ControlRow{"Label17", "QLabel", "Frame5", {8, 12, 13, 21}, "$"},
-        ControlRow{"Label18", "QLabel", "Frame5", {20, 16, 81, 25}, "55"},
-        ControlRow{"List1", "QListWidget", "Frame6", {4, 20, 97, 43}, ""},
-        ControlRow{"Label20", "QLabel", "Frame9", {4, 12, 109, 17}, "Begin"},
-        ControlRow{"ProgressBar1", "QProgressBar", "Frame9", {108, 12, 185, 17}, ""},
-        ControlRow{"Label21", "QLabel", "Frame9", {300, 12, 29, 21}, "Day"},
-        ControlRow{"Label22", "QLabel", "Frame9", {328, 12, 33, 21}, "0"}),
-    [](const auto& test) { return std::string(test.param.name); });
+        ControlRow{main_window::Frame1, "QGroupBox", main_window::ClientArea, {4, 4, 89, 85}, "Weed"},
+        ControlRow{main_window::Frame2, "QGroupBox", main_window::ClientArea, {96, 4, 89, 85}, "Acid"},
+        ControlRow{main_window::Frame3, "QGroupBox", main_window::ClientArea, {188, 4, 89, 85}, "Cocain"},
+        ControlRow{main_window::Frame4, "QGroupBox", main_window::ClientArea, {280, 4, 89, 85}, "Herion"},
+        ControlRow{main_window::Frame7, "QGroupBox", main_window::ClientArea, {4, 92, 109, 117}, "Location"},
+        ControlRow{main_window::Frame8, "QGroupBox", main_window::ClientArea, {116, 92, 141, 117}, "Status"},
+        ControlRow{main_window::Frame5, "QGroupBox", main_window::ClientArea, {260, 92, 105, 45}, "Score"},
+        ControlRow{main_window::Frame6, "QGroupBox", main_window::ClientArea, {260, 140, 105, 69}, "Weapons"},
+        ControlRow{main_window::Frame9, "QGroupBox", main_window::ClientArea, {4, 208, 365, 37}, ""},
+        ControlRow{main_window::Label1, "QLabel", main_window::Frame1, {4, 20, 33, 17}, "Price:"},
+        ControlRow{main_window::Label5, "QLabel", main_window::Frame1, {32, 16, 49, 25}, "0"},
+        ControlRow{main_window::Label9, "QLabel", main_window::Frame1, {4, 44, 41, 17}, "Supply:"},
+        ControlRow{main_window::Label13, "QLabel", main_window::Frame1, {40, 40, 37, 21}, "0"},
+        ControlRow{main_window::Command1, "QPushButton", main_window::Frame1, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command2, "QPushButton", main_window::Frame1, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Label2, "QLabel", main_window::Frame2, {4, 20, 33, 17}, "Price:"},
+        ControlRow{main_window::Label6, "QLabel", main_window::Frame2, {36, 16, 49, 25}, "0"},
+        ControlRow{main_window::Label10, "QLabel", main_window::Frame2, {4, 44, 41, 17}, "Supply:"},
+        ControlRow{main_window::Label14, "QLabel", main_window::Frame2, {44, 40, 37, 21}, "0"},
+        ControlRow{main_window::Command3, "QPushButton", main_window::Frame2, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command4, "QPushButton", main_window::Frame2, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Label3, "QLabel", main_window::Frame3, {4, 20, 33, 17}, "Price:"},
+        ControlRow{main_window::Label7, "QLabel", main_window::Frame3, {36, 16, 49, 25}, "0"},
+        ControlRow{main_window::Label11, "QLabel", main_window::Frame3, {4, 44, 41, 17}, "Supply:"},
+        ControlRow{main_window::Label15, "QLabel", main_window::Frame3, {44, 40, 37, 21}, "0"},
+        ControlRow{main_window::Command5, "QPushButton", main_window::Frame3, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command6, "QPushButton", main_window::Frame3, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Label4, "QLabel", main_window::Frame4, {4, 20, 33, 17}, "Price:"},
+        ControlRow{main_window::Label8, "QLabel", main_window::Frame4, {32, 16, 53, 25}, "0"},
+        ControlRow{main_window::Label12, "QLabel", main_window::Frame4, {4, 44, 41, 17}, "Supply:"},
+        ControlRow{main_window::Label16, "QLabel", main_window::Frame4, {40, 40, 45, 21}, "0"},
+        ControlRow{main_window::Command7, "QPushButton", main_window::Frame4, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command8, "QPushButton", main_window::Frame4, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::List2, "QListWidget", main_window::Frame7, {4, 16, 101, 95}, ""},
+        ControlRow{main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessage},
+        ControlRow{main_window::Command9, "QPushButton", main_window::Frame8, {4, 92, 65, 21}, "Punch"},
+        ControlRow{main_window::Command10, "QPushButton", main_window::Frame8, {72, 92, 65, 21}, "Shoot"},
+        ControlRow{main_window::Label17, "QLabel", main_window::Frame5, {8, 12, 13, 21}, "$"},
+        ControlRow{main_window::Label18, "QLabel", main_window::Frame5, {20, 16, 81, 25}, "55"},
+        ControlRow{main_window::List1, "QListWidget", main_window::Frame6, {4, 20, 97, 43}, ""},
+        ControlRow{main_window::Label20, "QLabel", main_window::Frame9, {4, 12, 109, 17}, "Begin"},
+        ControlRow{main_window::ProgressBar1, "QProgressBar", main_window::Frame9, {108, 12, 185, 17}, ""},
+        ControlRow{main_window::Label21, "QLabel", main_window::Frame9, {300, 12, 29, 21}, "Day"},
+        ControlRow{main_window::Label22, "QLabel", main_window::Frame9, {328, 12, 33, 21}, "0"}),
+    [](const auto& test) { return std::string(test.param.name.Text()); });
 
 // The client area is 5580 x 4020 twips below the menu bar, the status bar
 // docked along its bottom; the window cannot be resized, minimised or
@@ -144,8 +145,8 @@ TEST(MainWindow, HasItsFixedSizeBorderIconAndPlace) {
 // Two panels side by side from the left edge: the rank, then the name.
 TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
   GameWindow game;
-  auto* rank = game.Control<QLabel>("RankPanel");
-  auto* name = game.Control<QLabel>("NamePanel");
+  auto* rank = game.Control<QLabel>(main_window::RankPanel);
+  auto* name = game.Control<QLabel>(main_window::NamePanel);
   ASSERT_TRUE(rank && name);
   EXPECT_EQ(rank->text(), "Beginner Dealer");
   EXPECT_EQ(name->text(), "Name");
@@ -160,8 +161,8 @@ TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
 }
 
 struct FormRow {
-  const char* name;
-  const char* container;
+  ControlName name;
+  ControlName container;
   QRect pixels;
   const char* text;
 };
@@ -180,9 +181,9 @@ TEST_P(HighScoreWindowControls, StandAtTheirPlacesWithTheRowsWritten) {
   HighScoreWindow* form = game.window.ScoreBoard().Window();
   ASSERT_NE(form, nullptr);
 
-  auto* control = form->findChild<QWidget*>(row.name);
+  auto* control = testing::Find<QWidget>(*form, row.name);
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->parentWidget()->objectName(), row.container);
+  EXPECT_EQ(control->parentWidget()->objectName(), ToQString(row.container));
   EXPECT_EQ(control->geometry(), row.pixels);
   QString text;
   if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
@@ -193,23 +194,23 @@ TEST_P(HighScoreWindowControls, StandAtTheirPlacesWithTheRowsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HighScoreWindowControls,
-    ::testing::Values(FormRow{"Frame1", "Form1", {4, 4, 141, 121}, "Name"},
-                      FormRow{"Frame2", "Form1", {148, 4, 133, 121}, "Score"},
-                      FormRow{"Frame3", "Form1", {4, 128, 277, 45}, ""},
-                      FormRow{"Command1", "Frame3", {100, 12, 85, 29}, "ok"},
-                      FormRow{"Name1", "Frame1", {4, 20, 125, 17}, "Ringo"},
-                      FormRow{"Name2", "Frame1", {4, 36, 133, 17}, "Bob"},
-                      FormRow{"Name3", "Frame1", {4, 52, 133, 13}, "Mike"},
-                      FormRow{"Name4", "Frame1", {4, 68, 133, 25}, "Steve"},
-                      FormRow{"Name5", "Frame1", {4, 84, 133, 17}, "Jenny"},
-                      FormRow{"Name6", "Frame1", {4, 100, 133, 17}, "Carlos"},
-                      FormRow{"score1", "Frame2", {4, 20, 125, 17}, "9500"},
-                      FormRow{"score2", "Frame2", {4, 36, 125, 17}, "8991"},
-                      FormRow{"score3", "Frame2", {4, 52, 121, 13}, "6933"},
-                      FormRow{"score4", "Frame2", {4, 68, 125, 17}, "3442"},
-                      FormRow{"score5", "Frame2", {4, 84, 117, 17}, "4810"},
-                      FormRow{"score6", "Frame2", {4, 100, 125, 17}, "1785"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    ::testing::Values(FormRow{high_score_window::Frame1, high_score_window::Form1, {4, 4, 141, 121}, "Name"},
+                      FormRow{high_score_window::Frame2, high_score_window::Form1, {148, 4, 133, 121}, "Score"},
+                      FormRow{high_score_window::Frame3, high_score_window::Form1, {4, 128, 277, 45}, ""},
+                      FormRow{high_score_window::Command1, high_score_window::Frame3, {100, 12, 85, 29}, "ok"},
+                      FormRow{high_score_window::Name1, high_score_window::Frame1, {4, 20, 125, 17}, "Ringo"},
+                      FormRow{high_score_window::Name2, high_score_window::Frame1, {4, 36, 133, 17}, "Bob"},
+                      FormRow{high_score_window::Name3, high_score_window::Frame1, {4, 52, 133, 13}, "Mike"},
+                      FormRow{high_score_window::Name4, high_score_window::Frame1, {4, 68, 133, 25}, "Steve"},
+                      FormRow{high_score_window::Name5, high_score_window::Frame1, {4, 84, 133, 17}, "Jenny"},
+                      FormRow{high_score_window::Name6, high_score_window::Frame1, {4, 100, 133, 17}, "Carlos"},
+                      FormRow{high_score_window::score1, high_score_window::Frame2, {4, 20, 125, 17}, "9500"},
+                      FormRow{high_score_window::score2, high_score_window::Frame2, {4, 36, 125, 17}, "8991"},
+                      FormRow{high_score_window::score3, high_score_window::Frame2, {4, 52, 121, 13}, "6933"},
+                      FormRow{high_score_window::score4, high_score_window::Frame2, {4, 68, 125, 17}, "3442"},
+                      FormRow{high_score_window::score5, high_score_window::Frame2, {4, 84, 117, 17}, "4810"},
+                      FormRow{high_score_window::score6, high_score_window::Frame2, {4, 100, 125, 17}, "1785"}),
+    [](const auto& test) { return std::string(test.param.name.Text()); });
 
 TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
   GameWindow game;
@@ -249,12 +250,12 @@ TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
     return metrics.horizontalAdvance(text) + margin <= box->width() &&
            metrics.height() <= box->height();
   };
-  const std::pair<const char*, QStringList> values[] = {
-      {"Label5", {"50", "0"}},     {"Label6", {"130"}},          {"Label7", {"170"}},
-      {"Label8", {"200"}},         {"Label13", {"999"}},         {"Label16", {"999"}},
-      {"Label18", {"-32768", "99999"}},                          {"Label22", {"9999"}},
-      {"Label20", {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
-      {"RankPanel", {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer",
+  const std::pair<ControlName, QStringList> values[] = {
+      {main_window::Label5, {"50", "0"}},     {main_window::Label6, {"130"}},          {main_window::Label7, {"170"}},
+      {main_window::Label8, {"200"}},         {main_window::Label13, {"999"}},         {main_window::Label16, {"999"}},
+      {main_window::Label18, {"-32768", "99999"}},                          {main_window::Label22, {"9999"}},
+      {main_window::Label20, {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
+      {main_window::RankPanel, {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer",
                      "Gangstar Dealer!"}},
   };
   for (const auto& [name, texts] : values) {
@@ -262,7 +263,7 @@ TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
     for (const QString& text : texts) EXPECT_TRUE(fits(label, text, 0)) << name << " " << text;
   }
   for (QLabel* label : game.window.findChildren<QLabel*>()) {
-    if (label->objectName().startsWith("Label") && label->objectName() != "Label19") {
+    if (label->objectName().startsWith("Label") && label->objectName() != ToQString(main_window::Label19)) {
       EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
     }
   }

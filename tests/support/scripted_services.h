@@ -83,7 +83,7 @@ class ScriptedServices : public RuntimeServices {
   bool Tick(GameTimer timer);
 
   void SwitchTimer(GameTimer timer, bool on) override { on_[Slot(timer)] = on; }
-  bool TimerIsOn(GameTimer timer) const override { return on_[Slot(timer)]; }
+  bool TimerIsOn(GameTimer timer) const { return on_[Slot(timer)]; }
 
   [[noreturn]] void EndProgram() override;
 

@@ -76,7 +76,7 @@ static_assert(std::size(kMomentNames) == static_cast<std::size_t>(Moment::TripsP
 void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
 
 void End(MainWindow& window, Ending ending) {
-  if (ending == Ending::Exit) window.findChild<QAction*>("dd")->trigger();
+  if (ending == Ending::Exit) testing::Find<QAction>(window, main_window::dd)->trigger();
   if (ending == Ending::CloseControl) window.close();
 }
 
@@ -94,7 +94,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
     case Moment::NewGamesPrompt:
       AnswerInTurn({Type("Guest"), end_in_dialog});
       window.Start();
-      window.findChild<QAction*>("newe")->trigger();
+      testing::Find<QAction>(window, main_window::newe)->trigger();
       return;
     case Moment::WinPrompt:
       AnswerInTurn({Type("x9500"), end_in_dialog});
@@ -118,7 +118,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
     case Moment::RefusalBox: {
       AnswerInTurn({Type("gBat"), end_in_dialog});
       window.Start();
-      auto* shoot = window.findChild<QPushButton*>("Command10");
+      auto* shoot = testing::Find<QPushButton>(window, main_window::Command10);
       When([shoot] { return shoot->isEnabled(); }, [shoot] { shoot->click(); });
       return;
     }
@@ -127,11 +127,11 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
       window.Start();
       // The first stage pauses for a second; the trip must never get past it.
       game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
-      auto* day = window.findChild<QLabel*>("Label22");
+      auto* day = testing::Find<QLabel>(window, main_window::Label22);
       game.services.script.on_pump = [&game, day, end] {
         if (game.services.script.waits == 1 && day->text() == "0") end();
       };
-      auto* places = window.findChild<QListWidget*>("List2");
+      auto* places = testing::Find<QListWidget>(window, main_window::List2);
       QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
                         places->visualItemRect(places->item(0)).center());
       std::abort();  // the trip came back

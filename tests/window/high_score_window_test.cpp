@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
 #include "window/window_test_support.h"
 
@@ -33,13 +34,13 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   board.ShowHighScores("Ringo", "9500");
   board.ShowHighScores("   ", "12000");  // blanks only, shown as typed
   HighScoreWindow* form = board.Window();
-  EXPECT_EQ(form->findChild<QLabel*>("Name1")->text(), "   ");
-  EXPECT_EQ(form->findChild<QLabel*>("score1")->text(), "12000");
-  EXPECT_EQ(form->findChild<QLabel*>("Name2")->text(), "Bob");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::Name1)->text(), "   ");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::score1)->text(), "12000");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::Name2)->text(), "Bob");
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 
   QPointer<HighScoreWindow> closed = form;
-  form->findChild<QPushButton*>("Command1")->click();
+  testing::Find<QPushButton>(*form, high_score_window::Command1)->click();
   EXPECT_EQ(board.Window(), nullptr);
   EXPECT_FALSE(closed->isVisible());
   EXPECT_TRUE(Until([&] { return closed.isNull(); }));
@@ -48,9 +49,9 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   board.ShowHighScores("<b>Ringo</b>", "9001");
   form = board.Window();
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->findChild<QLabel*>("Name1")->text(), "<b>Ringo</b>");
-  EXPECT_EQ(form->findChild<QLabel*>("Name2")->text(), "Goldie Lox");
-  EXPECT_EQ(form->findChild<QLabel*>("score2")->text(), "8999");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::Name1)->text(), "<b>Ringo</b>");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::Name2)->text(), "Goldie Lox");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::score2)->text(), "8999");
 }
 
 // The close control and Esc unload the window just as "ok" does.
@@ -82,7 +83,7 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
   game.services.script.AnswerText("Ringo");
   ScriptMadeUpRows(game);
   game.window.Start();
-  auto* rank = game.Control<QLabel>("RankPanel");
+  auto* rank = game.Control<QLabel>(main_window::RankPanel);
   EXPECT_EQ(rank->text(), "Cheating Dealer!");
 
   ASSERT_TRUE(Until([&] { return game.window.ScoreBoard().Window() != nullptr; }));
@@ -92,24 +93,28 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
   ASSERT_EQ(dialogs.size(), 3u);
   EXPECT_EQ(dialogs[2].default_text, "Cheater!");
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->findChild<QLabel*>("Name1")->text(), "Ringo");
-  EXPECT_EQ(form->findChild<QLabel*>("score1")->text(), "9500");
-  for (int row = 2; row <= 6; ++row) {
-    const QString score = form->findChild<QLabel*>(qPrintable(QString("score%1").arg(row)))->text();
-    EXPECT_GT(score.toInt(), 1784) << row;
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::Name1)->text(), "Ringo");
+  EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::score1)->text(), "9500");
+  // The made-up rows as scripted: names 0 to 4 and a v of 1.
+  const std::pair<const char*, const char*> made_up[] = {
+      {"Bob", "8991"}, {"Mike", "6933"}, {"Steve", "3442"}, {"Jenny", "4810"}, {"Carlos", "1785"}};
+  for (int row = 0; row < kMadeUpRowCount; ++row) {
+    const HighScoreRowLayout& labels = kHighScoreRows[kFirstMadeUpRow - 1 + row];
+    EXPECT_EQ(testing::Find<QLabel>(*form, labels.name)->text(), made_up[row].first);
+    EXPECT_EQ(testing::Find<QLabel>(*form, labels.score)->text(), made_up[row].second);
   }
 
   // The main window plays on while the scores are up.
   game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  auto* places = game.Control<QListWidget>("List2");
+  auto* places = game.Control<QListWidget>(main_window::List2);
   QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
                     places->visualItemRect(places->item(0)).center());
-  EXPECT_EQ(game.Control<QLabel>("Label22")->text(), "1");
-  game.Control<QPushButton>("Command1")->click();
-  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "9489");
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
+  game.Control<QPushButton>(main_window::Command1)->click();
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "9489");
   EXPECT_TRUE(form->isVisible());
 
-  form->findChild<QPushButton*>("Command1")->click();
+  testing::Find<QPushButton>(*form, high_score_window::Command1)->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
   EXPECT_EQ(game.services.script.Dialogs().size(), 3u);  // the win was offered once
@@ -120,24 +125,24 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
 TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   GameWindow game;
   game.StartAs("x420");
-  auto* weapons = game.Control<QListWidget>("List1");
-  auto* shoot = game.Control<QPushButton>("Command10");
+  auto* weapons = game.Control<QListWidget>(main_window::List1);
+  auto* shoot = game.Control<QPushButton>(main_window::Command10);
   ASSERT_TRUE(Until([&] { return weapons->count() == 5 && shoot->isEnabled(); }));
   EXPECT_EQ(weapons->item(1)->text(), "Gernade Launcher");
   EXPECT_TRUE(weapons->selectedItems().isEmpty());
 
-  // Resting: with the board unchanged the timers stand still, though the
-  // Shoot watcher's is still switched on.
-  auto* shoot_watcher = game.Control<QTimer>("Timer2");
+  // Resting: with the board unchanged the timers stand still, though they
+  // would tick at every turn of the loop while running.
+  auto* shoot_watcher = game.Control<QTimer>(main_window::Timer2);
   EXPECT_TRUE(Until([&] {
-    return !shoot_watcher->isActive() && !game.Control<QTimer>("Timer1")->isActive() &&
-           !game.Control<QTimer>("Timer3")->isActive();
+    return !shoot_watcher->isActive() && !game.Control<QTimer>(main_window::Timer1)->isActive() &&
+           !game.Control<QTimer>(main_window::Timer3)->isActive();
   }));
-  EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Timer2));
   QSignalSpy ticks(shoot_watcher, &QTimer::timeout);
-  QCoreApplication::processEvents();
+  for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
   EXPECT_EQ(ticks.count(), 0);
 
+  // The Shoot watcher is still switched on: a change wakes it.
   game.Board().ClearWeapons();
   EXPECT_TRUE(Until([&] { return !shoot->isEnabled(); }));
   EXPECT_GT(ticks.count(), 0);

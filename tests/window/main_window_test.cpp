@@ -36,7 +36,7 @@ namespace {
 using testing::GameWindow;
 
 struct LookRow {
-  const char* name;
+  ControlName name;
   const char* family;
   double point_size;
   bool bold;
@@ -76,17 +76,17 @@ constexpr const char* kSans = "Liberation Sans";
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowLooks,
     ::testing::Values(
-        LookRow{"Label1", kSans, 8.25, false, Qt::AlignLeft, {}, {}},
-        LookRow{"Label5", kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
-        LookRow{"Label8", kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
-        LookRow{"Label13", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
-        LookRow{"Label16", kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
-        LookRow{"Label17", kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000), QColor(0xC0C0C0)},
-        LookRow{"Label18", kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}},
-        LookRow{"Label19", "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}},
-        LookRow{"Label20", kSans, 8.25, false, Qt::AlignLeft, {}, {}},
-        LookRow{"Label22", kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+        LookRow{main_window::Label1, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{main_window::Label5, kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
+        LookRow{main_window::Label8, kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
+        LookRow{main_window::Label13, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
+        LookRow{main_window::Label16, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
+        LookRow{main_window::Label17, kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000), QColor(0xC0C0C0)},
+        LookRow{main_window::Label18, kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}},
+        LookRow{main_window::Label19, "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{main_window::Label20, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{main_window::Label22, kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
+    [](const auto& test) { return std::string(test.param.name.Text()); });
 
 // Every label paints its box in its own background colour, save the stage
 // line, which lets its frame show through behind its text. Each label is
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // its bottom row is read off a picture of the window.
 TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
   GameWindow game;
-  auto* client = game.Control<QWidget>("ClientArea");
+  auto* client = game.Control<QWidget>(main_window::ClientArea);
   const QColor own(0xFF00FF);
   QList<QLabel*> labels;
   for (QLabel* label : client->findChildren<QLabel*>()) {
@@ -111,7 +111,7 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
     const QColor seen = picture.pixelColor(spot * picture.devicePixelRatio());
     const QColor frame = label->parentWidget()->palette().color(QPalette::Window);
-    EXPECT_EQ(seen, label->objectName() == "Label20" ? frame : own) << label->objectName();
+    EXPECT_EQ(seen, label->objectName() == ToQString(main_window::Label20) ? frame : own) << label->objectName();
   }
 }
 
@@ -119,30 +119,30 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
 // greyed out for good.
 TEST(MainWindow, FileMenuHoldsItsItemsShortcutsAndDisabledPair) {
   GameWindow game;
-  auto* file = game.Control<QMenu>("mnuitemfile");
+  auto* file = game.Control<QMenu>(main_window::mnuitemfile);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), "File");
   EXPECT_EQ(game.window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
 
   struct Item {
-    const char* name;
+    ControlName name;
     const char* caption;
     QKeySequence shortcut;
     bool enabled;
     bool separator;
   };
   const Item expected[] = {
-      {"newe", "New Game...", QKeySequence("Ctrl+N"), true, false},
-      {"lol", "Save Game...", QKeySequence("Ctrl+S"), false, false},
-      {"ijd", "Load Game...", QKeySequence("Ctrl+L"), false, false},
-      {"iou", "", QKeySequence(), true, true},
-      {"dd", "Exit", QKeySequence("Ctrl+Q"), true, false},
+      {main_window::newe, "New Game...", QKeySequence("Ctrl+N"), true, false},
+      {main_window::lol, "Save Game...", QKeySequence("Ctrl+S"), false, false},
+      {main_window::ijd, "Load Game...", QKeySequence("Ctrl+L"), false, false},
+      {main_window::iou, "", QKeySequence(), true, true},
+      {main_window::dd, "Exit", QKeySequence("Ctrl+Q"), true, false},
   };
   const QList<QAction*> items = file->actions();
   ASSERT_EQ(items.size(), std::size(expected));
   for (int i = 0; i < items.size(); ++i) {
-    SCOPED_TRACE(expected[i].name);
-    EXPECT_EQ(items[i]->objectName(), expected[i].name);
+    SCOPED_TRACE(expected[i].caption);
+    EXPECT_EQ(items[i]->objectName(), ToQString(expected[i].name));
     EXPECT_EQ(items[i]->text(), expected[i].caption);
     EXPECT_EQ(items[i]->shortcut(), expected[i].shortcut);
     EXPECT_EQ(items[i]->isEnabled(), expected[i].enabled);
@@ -164,22 +164,26 @@ TEST(MainWindow, ShortcutsRunNewGameAndTheGreyedOnesNothing) {
 
   game.Board().SetCash(700);
   game.services.script.AnswerText("Second");
-  QTest::keyClick(game.Control<QWidget>("List2"), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(game.Control<QWidget>(main_window::List2), Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(game.services.script.Dialogs().size(), 2u);
   EXPECT_EQ(game.services.script.Dialogs().back().prompt, "What is your name?");
-  EXPECT_EQ(game.Control<QLabel>("NamePanel")->text(), "Second");
-  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "55");
+  EXPECT_EQ(game.Control<QLabel>(main_window::NamePanel)->text(), "Second");
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "55");
 }
 
 // The keyboard visits the buttons of the goods, the two lists, then Punch
 // and Shoot; frames, labels and the progress bar take no focus.
 TEST(MainWindow, TabOrderRunsThroughTheDesignedControls) {
   GameWindow game;
-  const QStringList expected = {"Command1", "Command2", "Command3", "Command4",
-                                "Command5", "Command6", "Command7", "Command8",
-                                "List1",    "List2",    "Command9", "Command10"};
+  QStringList expected;
+  for (const ControlName name :
+       {main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
+        main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
+        main_window::List1, main_window::List2, main_window::Command9, main_window::Command10}) {
+    expected << ToQString(name);
+  }
   QStringList order;
-  QWidget* first = game.Control<QWidget>("Command1");
+  QWidget* first = game.Control<QWidget>(main_window::Command1);
   QWidget* widget = first;
   do {
     if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
@@ -195,11 +199,10 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
   GameWindow game;
   game.StartAs("Guest");
 
-  for (int button = 1; button <= 10; ++button) {
-    EXPECT_FALSE(game.Control<QPushButton>(qPrintable(QString("Command%1").arg(button)))->isEnabled())
-        << button;
+  for (const ControlName button : kGameButtonNames) {
+    EXPECT_FALSE(game.Control<QPushButton>(button)->isEnabled()) << button.Text();
   }
-  auto* places = game.Control<QListWidget>("List2");
+  auto* places = game.Control<QListWidget>(main_window::List2);
   EXPECT_TRUE(places->isEnabled());
   ASSERT_EQ(places->count(), 18);
   EXPECT_EQ(places->item(0)->text(), "Amsterdam");
@@ -214,8 +217,8 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
 TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   GameWindow game;
   game.StartAs("gBat");
-  auto* weapons = game.Control<QListWidget>("List1");
-  auto* places = game.Control<QListWidget>("List2");
+  auto* weapons = game.Control<QListWidget>(main_window::List1);
+  auto* places = game.Control<QListWidget>(main_window::List2);
 
   const QRect bat = weapons->visualItemRect(weapons->item(0));
   QTest::mouseClick(weapons->viewport(), Qt::LeftButton, {}, bat.center());
@@ -247,8 +250,8 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
   game.StartAs("Guest");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
   GameBoard& board = game.Board();
-  auto* buy_acid = game.Control<QPushButton>("Command3");
-  auto* places = game.Control<QListWidget>("List2");
+  auto* buy_acid = game.Control<QPushButton>(main_window::Command3);
+  auto* places = game.Control<QListWidget>(main_window::List2);
   const auto lock = [&](bool locked) {
     board.SetLocationListEnabled(!locked);
     for (int button = 0; button < kGameButtonCount; ++button) {
@@ -282,7 +285,7 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
       {"arsenal", [&] { board.SetCash(420); }},
       {"weapons scrolled down",
        [&] {
-         QScrollBar* up_down = game.Control<QListWidget>("List1")->verticalScrollBar();
+         QScrollBar* up_down = game.Control<QListWidget>(main_window::List1)->verticalScrollBar();
          up_down->setValue(up_down->maximum());
        }},
       {"weapon chosen", [&] { board.SelectWeapon(1); }},
@@ -314,7 +317,7 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
 TEST(MainWindow, CashLabelRaisesChangeOnEveryWrite) {
   GameWindow game;
   game.StartAs("Guest");
-  auto* cash = game.Control<BoardLabel>("Label18");
+  auto* cash = game.Control<BoardLabel>(main_window::Label18);
   QSignalSpy changes(cash, &BoardLabel::Change);
   game.Board().SetCash(55);
   game.Board().SetCash(55);
@@ -328,11 +331,11 @@ TEST(MainWindow, CashLabelRaisesChangeOnEveryWrite) {
 TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   GameWindow game;
   game.StartAs("x777");
-  const std::pair<const char*, const char*> fields[] = {
-      {"Label18", "Cash"},     {"Label5", "Weed price"}, {"Label14", "Acid held"},
-      {"Label22", "Day"},      {"RankPanel", "Rank"},    {"NamePanel", "Player name"},
-      {"Label19", "Message"},  {"Command1", "Buy Weed"}, {"List2", "Places to go"},
-      {"Label7", "Cocaine price"}, {"Label16", "Heroin held"}, {"Command6", "Sell Cocaine"},
+  const std::pair<ControlName, const char*> fields[] = {
+      {main_window::Label18, "Cash"},     {main_window::Label5, "Weed price"}, {main_window::Label14, "Acid held"},
+      {main_window::Label22, "Day"},      {main_window::RankPanel, "Rank"},    {main_window::NamePanel, "Player name"},
+      {main_window::Label19, "Message"},  {main_window::Command1, "Buy Weed"}, {main_window::List2, "Places to go"},
+      {main_window::Label7, "Cocaine price"}, {main_window::Label16, "Heroin held"}, {main_window::Command6, "Sell Cocaine"},
   };
   for (const auto& [name, description] : fields) {
     SCOPED_TRACE(name);
@@ -346,14 +349,14 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
       EXPECT_EQ(reader->text(QAccessible::Name), label->text());
     }
   }
-  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "777");
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "777");
 
   // A good has one name for a screen reader, its frame's included; the
   // captions keep the game's own spelling.
-  const std::tuple<const char*, const char*, const char*> frames[] = {
-      {"Frame1", "Weed", "Weed"},
-      {"Frame3", "Cocain", "Cocaine"},
-      {"Frame4", "Herion", "Heroin"},
+  const std::tuple<ControlName, const char*, const char*> frames[] = {
+      {main_window::Frame1, "Weed", "Weed"},
+      {main_window::Frame3, "Cocain", "Cocaine"},
+      {main_window::Frame4, "Herion", "Heroin"},
   };
   for (const auto& [name, caption, spoken] : frames) {
     auto* frame = game.Control<QGroupBox>(name);
@@ -371,8 +374,8 @@ TEST(MainWindow, NoTimerTicksBeforeTheNamePromptIsAnswered) {
   MainWindow window(services);
   std::vector<QTimer*> timers;
   std::vector<std::unique_ptr<QSignalSpy>> ticks;
-  for (const char* name : {"Timer1", "Timer2", "Timer3"}) {
-    timers.push_back(window.findChild<QTimer*>(name));
+  for (const ControlName name : kGameTimerNames) {
+    timers.push_back(testing::Find<QTimer>(window, name));
     ticks.push_back(std::make_unique<QSignalSpy>(timers.back(), &QTimer::timeout));
   }
 
@@ -406,13 +409,13 @@ TEST(MainWindow, ShowsTypedNamesExactlyAsTyped) {
   GameWindow game;
   game.StartAs("Guest");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
-  auto* name = game.Control<QLabel>("NamePanel");
-  auto* weapons = game.Control<QListWidget>("List1");
+  auto* name = game.Control<QLabel>(main_window::NamePanel);
+  auto* weapons = game.Control<QListWidget>(main_window::List1);
   EXPECT_EQ(name->textFormat(), Qt::PlainText);
   for (const auto& [typed, weapon_code] : names) {
     SCOPED_TRACE(typed.substr(0, 20));
     game.services.script.AnswerText(typed);
-    game.Control<QAction>("newe")->trigger();
+    game.Control<QAction>(main_window::newe)->trigger();
     game.window.repaint();
     const QString expected = QString::fromUtf8(typed.data(), typed.size());
     if (weapon_code) {

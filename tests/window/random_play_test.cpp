@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include "core/random_source.h"
+#include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
 #include "controls/board_label.h"
 #include "shell/main_window.h"
@@ -43,7 +44,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 // The real services on the test's clocks, so trips run at full speed, but
 // every answer comes from the player's stream and the game's own numbers
 // from a seeded source.
-class PlayServices : public testing::ScriptedQtServices {
+class PlayServices : public testing::ScriptedWindowServices {
  public:
   explicit PlayServices(std::uint64_t seed) : player(seed), game_numbers_(seed * 7 + 1) {
     script.seconds_since_midnight = script.steady_seconds = 1000;
@@ -93,14 +94,14 @@ class RandomPlay {
  public:
   explicit RandomPlay(std::uint64_t seed) : seed_(seed), services_(seed), window_(services_) {
     for (int button = 0; button < kGameButtonCount; ++button) {
-      buttons_[button] = window_.findChild<QPushButton*>(QString("Command%1").arg(button + 1));
+      buttons_[button] = testing::Find<QPushButton>(window_, kGameButtonNames[button]);
     }
-    weapons_ = window_.findChild<QListWidget*>("List1");
-    places_ = window_.findChild<QListWidget*>("List2");
-    file_menu_ = window_.findChild<QMenu*>("mnuitemfile");
+    weapons_ = testing::Find<QListWidget>(window_, main_window::List1);
+    places_ = testing::Find<QListWidget>(window_, main_window::List2);
+    file_menu_ = testing::Find<QMenu>(window_, main_window::mnuitemfile);
     // The stage line tells when a trip starts and when it arrives.
-    QObject::connect(window_.findChild<BoardLabel*>("Label20"), &BoardLabel::Change, [this] {
-      const QString stage = window_.findChild<QLabel*>("Label20")->text();
+    QObject::connect(testing::Find<BoardLabel>(window_, main_window::Label20), &BoardLabel::Change, [this] {
+      const QString stage = testing::Find<QLabel>(window_, main_window::Label20)->text();
       if (stage == "Packing....") ++trips_started_;
       if (stage == "Begin Trade") {
         ++trips_arrived_;
@@ -169,11 +170,11 @@ class RandomPlay {
 
   void Shortcut(Qt::Key key) { QTest::keyClick(&window_, key, Qt::ControlModifier); }
 
-  void FromFileMenu(const char* item) {
+  void FromFileMenu(ControlName item) {
     QMenuBar* bar = window_.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {},
                       bar->actionGeometry(file_menu_->menuAction()).center());
-    QAction* action = window_.findChild<QAction*>(item);
+    QAction* action = testing::Find<QAction>(window_, item);
     if (file_menu_->isVisible()) {
       QTest::mouseClick(file_menu_, Qt::LeftButton, {},
                         file_menu_->actionGeometry(action).center());
@@ -204,12 +205,12 @@ class RandomPlay {
     moves.emplace_back("Ctrl+N", [this] { Shortcut(Qt::Key_N); });
     moves.emplace_back("Ctrl+S", [this] { Shortcut(Qt::Key_S); });
     moves.emplace_back("Ctrl+L", [this] { Shortcut(Qt::Key_L); });
-    moves.emplace_back("File > New Game...", [this] { FromFileMenu("newe"); });
-    moves.emplace_back("File > Save Game...", [this] { FromFileMenu("lol"); });
-    moves.emplace_back("File > Load Game...", [this] { FromFileMenu("ijd"); });
+    moves.emplace_back("File > New Game...", [this] { FromFileMenu(main_window::newe); });
+    moves.emplace_back("File > Save Game...", [this] { FromFileMenu(main_window::lol); });
+    moves.emplace_back("File > Load Game...", [this] { FromFileMenu(main_window::ijd); });
     if (HighScoreWindow* form = window_.ScoreBoard().Window()) {
       moves.emplace_back("high scores: ok",
-                         [form] { form->findChild<QPushButton*>("Command1")->click(); });
+                         [form] { testing::Find<QPushButton>(*form, high_score_window::Command1)->click(); });
       moves.emplace_back("high scores: close control", [form] { form->close(); });
     }
     // Trips are the game's turns: lean on them.
@@ -245,11 +246,13 @@ class RandomPlay {
 
   void CheckBoard() {
     static const QRegularExpression plain_number("^-?(0|[1-9][0-9]*)$");
-    const char* numbers[] = {"Label5",  "Label6",  "Label7",  "Label8",  "Label13",
-                             "Label14", "Label15", "Label16", "Label18", "Label22"};
-    for (const char* field : numbers) {
-      const QString text = window_.findChild<QLabel*>(field)->text();
-      Check(plain_number.match(text).hasMatch(), std::string(field) + " shows " + text.toStdString());
+    const ControlName numbers[] = {main_window::Label5,  main_window::Label6,  main_window::Label7,
+                                   main_window::Label8,  main_window::Label13, main_window::Label14,
+                                   main_window::Label15, main_window::Label16, main_window::Label18,
+                                   main_window::Label22};
+    for (const ControlName field : numbers) {
+      const QString text = testing::Find<QLabel>(window_, field)->text();
+      Check(plain_number.match(text).hasMatch(), std::string(field.Text()) + " shows " + text.toStdString());
     }
     for (const Commodity good : kCommodities) {
       Check(Board().Holding(good) >= 0, "a holding fell below 0");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
@@ -160,25 +162,38 @@ TEST(EventPump, DispatchesWaitingEventsAndWaitsOutItsTime) {
   EXPECT_EQ(late_events, 1);
 }
 
-// Timers that are switched on stay still until ticking is allowed.
+// Timers that are switched on stay still until ticking is allowed, tick
+// while on, and stop when switched off. The game asks for a tick every
+// millisecond; here they tick at every turn of the event loop, and a board
+// that changes at every tick keeps them from resting.
 TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
-  QtRuntimeServices services;
+  {
+    QtRuntimeServices services;
+    QTimer timer;
+    services.BindTimer(GameTimer::Timer2, &timer, [] {});
+    EXPECT_EQ(timer.interval(), 1);
+  }
+  QtRuntimeServices services(0);
   QTimer timer;
   int ticks = 0;
-  services.BindTimer(GameTimer::Timer2, &timer, [&] { ++ticks; });
+  services.BindTimer(GameTimer::Timer2, &timer, [&] {
+    ++ticks;
+    services.BoardChanged(static_cast<std::uint64_t>(ticks));
+  });
   services.SwitchTimer(GameTimer::Timer2, true);
   QCoreApplication::processEvents();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(ticks, 0);
-  EXPECT_TRUE(services.TimerIsOn(GameTimer::Timer2));
-  EXPECT_EQ(timer.interval(), 1);
 
   services.StartTicking();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
+  for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+  EXPECT_GE(ticks, 3);
 
   services.SwitchTimer(GameTimer::Timer2, false);
+  const int ticks_when_off = ticks;
+  for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
   EXPECT_FALSE(timer.isActive());
-  EXPECT_FALSE(services.TimerIsOn(GameTimer::Timer2));
+  EXPECT_EQ(ticks, ticks_when_off);
 }
 
 TEST(EndProgramDeathTest, EndsWithStatusZero) {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "controls/announcer.h"
+#include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
 #include "window/window_test_support.h"
 
@@ -35,7 +36,7 @@ constexpr const char* kAmsterdamArrival =
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
   game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  auto* places = game.Control<QListWidget>("List2");
+  auto* places = game.Control<QListWidget>(main_window::List2);
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
 }
@@ -101,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
                      game.Settle();
-                     game.Control<QPushButton>("Command1")->click();  // weed at 11
+                     game.Control<QPushButton>(main_window::Command1)->click();  // weed at 11
                    },
                    {kAmsterdamArrival, "Cash 44. Weed held 1."}},
         SpokenCase{"RefusedSale",
                    "Guest",
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
-                     game.Control<QPushButton>("Command4")->click();  // no acid held
+                     game.Control<QPushButton>(main_window::Command4)->click();  // no acid held
                    },
                    {kAmsterdamArrival}},
         SpokenCase{"PunchForMoney",
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                      TravelToAmsterdam(game);
                      game.Settle();
                      game.services.script.QueueRandom({4.5 / 20});
-                     game.Control<QPushButton>("Command9")->click();
+                     game.Control<QPushButton>(main_window::Command9)->click();
                    },
                    {kAmsterdamArrival, "You punched him and got money! Cash 155."}},
         SpokenCase{"SameShotTwice",
@@ -126,23 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
                      TravelToAmsterdam(game);
                      game.Board().SelectWeapon(0);
                      game.Settle();
-                     game.Control<QPushButton>("Command10")->click();
+                     game.Control<QPushButton>(main_window::Command10)->click();
                      game.Settle();
-                     game.Control<QPushButton>("Command10")->click();
+                     game.Control<QPushButton>(main_window::Command10)->click();
                    },
                    {kAmsterdamArrival, "You shot 'em with a Uzi.", "You shot 'em with a Uzi."}},
         SpokenCase{"NewGameChangingNothing",
                    "Guest",
                    [](GameWindow& game) {
                      game.services.script.AnswerText("Guest");  // cash 55 and rank as they were
-                     game.Control<QAction>("newe")->trigger();
+                     game.Control<QAction>(main_window::newe)->trigger();
                    },
                    {}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
                      game.services.script.AnswerText("x600");
-                     game.Control<QAction>("newe")->trigger();
+                     game.Control<QAction>(main_window::newe)->trigger();
                    },
                    {"Cash 600. Rank: Normal Dealer."}},
         SpokenCase{"Arsenal",
@@ -160,7 +161,7 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   game.StartAs("gUzi");
   TravelToAmsterdam(game);
   game.Settle();
-  auto* shoot_watcher = game.Control<QTimer>("Timer2");
+  auto* shoot_watcher = game.Control<QTimer>(main_window::Timer2);
   int ticks = 0;
   QObject::connect(shoot_watcher, &QTimer::timeout, [&] { ++ticks; });
   ScreenReaderEvents heard;
@@ -190,7 +191,7 @@ TEST(SpokenChanges, TripSaysNothingUntilItArrives) {
     game.Settle();  // the watchers have done all they will while the trip waits
     during = heard.Notifications();
   };
-  auto* places = game.Control<QListWidget>("List2");
+  auto* places = game.Control<QListWidget>(main_window::List2);
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
   game.Settle();
@@ -208,7 +209,7 @@ TEST(SpokenChanges, ThePlaceChosenIsToldBeforeTheTripRuns) {
   game.StartAs("Guest");
   game.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  game.Control<QWidget>("List2")->setFocus();
+  game.Control<QWidget>(main_window::List2)->setFocus();
   ScreenReaderEvents heard;
   QStringList focused_before_the_trip_waits;
   game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
@@ -228,12 +229,12 @@ TEST(SpokenChanges, EnteringAListSaysTheEntryPicked) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   TravelToAmsterdam(game);  // Birmingham, the entry below the first
   game.Settle();
-  game.Control<QWidget>("Command9")->setFocus();
+  game.Control<QWidget>(main_window::Command9)->setFocus();
 
   ScreenReaderEvents heard;
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(testing::Until([&] { return FocusesHeard(heard).size() >= 2; }));
-  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>("List2"));
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::List2));
   EXPECT_EQ(FocusesHeard(heard), (QStringList{"Location", "Birmingham"}));
 }
 
@@ -247,7 +248,7 @@ TEST_P(LoneWeapon, IsPickedBySaidArrowKey) {
   game.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   game.Settle();
-  auto* weapons = game.Control<QListWidget>("List1");
+  auto* weapons = game.Control<QListWidget>(main_window::List1);
   weapons->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
   ASSERT_EQ(game.Board().SelectedWeapon(), "");
@@ -256,7 +257,7 @@ TEST_P(LoneWeapon, IsPickedBySaidArrowKey) {
   PressOnFocus(GetParam());
   EXPECT_EQ(game.Board().SelectedWeapon(), "Uzi");
   EXPECT_EQ(FocusesHeard(heard), QStringList{"Uzi"});
-  game.Control<QPushButton>("Command10")->click();
+  game.Control<QPushButton>(main_window::Command10)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a Uzi");
 }
 
@@ -282,18 +283,18 @@ TEST(SpokenChanges, HighScoresReadTheirRowsAsTheyOpen) {
   EXPECT_EQ(reader->text(QAccessible::Name), "Todays high Scores");
   EXPECT_EQ(reader->text(QAccessible::Description),
             "Ace of Spades 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
-  QAccessibleInterface* name = QAccessible::queryAccessibleInterface(form->findChild<QLabel*>("Name1"));
+  QAccessibleInterface* name = QAccessible::queryAccessibleInterface(testing::Find<QLabel>(*form, high_score_window::Name1));
   const auto labelled = name->relations(QAccessible::Labelled);
   ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled.first().first->object(), form->findChild<QLabel*>("score1"));
+  EXPECT_EQ(labelled.first().first->object(), testing::Find<QLabel>(*form, high_score_window::score1));
 }
 
 struct FocusCase {
   const char* name;
   const char* player;
-  const char* focused_before;
+  ControlName focused_before;
   std::function<void(GameWindow&)> play;
-  const char* focused_after;
+  ControlName focused_after;
 };
 
 void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.name; }
@@ -311,11 +312,11 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   TravelToAmsterdam(game);
   game.Settle();  // Shoot follows the weapons list
-  ASSERT_EQ(game.Control<QWidget>("Command10")->isEnabled(), game.Board().WeaponCount() > 0);
+  ASSERT_EQ(game.Control<QWidget>(main_window::Command10)->isEnabled(), game.Board().WeaponCount() > 0);
   game.Control<QWidget>(row.focused_before)->setFocus();
   row.play(game);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget()->objectName(), row.focused_after);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(row.focused_after));
 }
 
 // The second trip's numbers: its first pause waits a second, the rest none.
@@ -326,25 +327,25 @@ void ScriptSecondTrip(GameWindow& game) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FocusWhenDisabled,
     ::testing::Values(
-        FocusCase{"PunchWithoutAGun", "Guest", "Command9",
+        FocusCase{"PunchWithoutAGun", "Guest", main_window::Command9,
                   [](GameWindow& game) {
                     game.services.script.QueueRandom({16.5 / 20});  // nothing happens
                     PressOnFocus(Qt::Key_Space);
                   },
-                  "List1"},
-        FocusCase{"PunchWithAGun", "gUzi", "Command9",
+                  main_window::List1},
+        FocusCase{"PunchWithAGun", "gUzi", main_window::Command9,
                   [](GameWindow& game) {
                     game.services.script.QueueRandom({16.5 / 20});
                     PressOnFocus(Qt::Key_Space);
                   },
-                  "Command10"},
-        FocusCase{"NewGameFromABuyButton", "Guest", "Command3",
+                  main_window::Command10},
+        FocusCase{"NewGameFromABuyButton", "Guest", main_window::Command3,
                   [](GameWindow& game) {
                     game.services.script.AnswerText("Guest");
-                    game.Control<QAction>("newe")->trigger();
+                    game.Control<QAction>(main_window::newe)->trigger();
                   },
-                  "List1"},
-        FocusCase{"TripFromThePlaces", "Guest", "List2",
+                  main_window::List1},
+        FocusCase{"TripFromThePlaces", "Guest", main_window::List2,
                   [](GameWindow& game) {
                     ScriptSecondTrip(game);
                     QWidget* during = nullptr;
@@ -352,11 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
                       if (during == nullptr) during = QApplication::focusWidget();
                     };
                     PressOnFocus(Qt::Key_Down);
-                    EXPECT_EQ(during, game.Control<QWidget>("TripFocus"));
-                    EXPECT_EQ(game.Control<QLabel>("Label22")->text(), "2");
+                    EXPECT_EQ(during, game.Control<QWidget>(main_window::TripFocus));
+                    EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "2");
                   },
-                  "List2"},
-        FocusCase{"TabDuringATrip", "Guest", "List2",
+                  main_window::List2},
+        FocusCase{"TabDuringATrip", "Guest", main_window::List2,
                   [](GameWindow& game) {
                     ScriptSecondTrip(game);
                     bool pressed = false;
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                     };
                     PressOnFocus(Qt::Key_Down);
                   },
-                  "List1"}),
+                  main_window::List1}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // After a trip, the next arrow key in the places travels again.
@@ -380,7 +381,7 @@ TEST(FocusWhenDisabled, TheArrowKeysGoOnTravellingTripAfterTrip) {
   for (int day = 2; day <= 3; ++day) {
     game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     PressOnFocus(Qt::Key_Down);
-    EXPECT_EQ(game.Control<QLabel>("Label22")->text(), QString::number(day));
+    EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), QString::number(day));
   }
 }
 

@@ -30,21 +30,20 @@ struct WindowState {
 
 WindowState Read(GameWindow& game) {
   WindowState state;
-  state.places_enabled = game.Control<QListWidget>("List2")->isEnabled();
-  for (int button = 1; button <= 10; ++button) {
-    state.buttons_enabled +=
-        game.Control<QPushButton>(qPrintable(QString("Command%1").arg(button)))->isEnabled();
+  state.places_enabled = game.Control<QListWidget>(main_window::List2)->isEnabled();
+  for (const ControlName button : kGameButtonNames) {
+    state.buttons_enabled += game.Control<QPushButton>(button)->isEnabled();
   }
-  state.stage = game.Control<QLabel>("Label20")->text();
-  state.weed_price = game.Control<QLabel>("Label5")->text();
-  state.message = game.Control<QLabel>("Label19")->text();
-  state.day = game.Control<QLabel>("Label22")->text();
-  state.progress = game.Control<QProgressBar>("ProgressBar1")->value();
+  state.stage = game.Control<QLabel>(main_window::Label20)->text();
+  state.weed_price = game.Control<QLabel>(main_window::Label5)->text();
+  state.message = game.Control<QLabel>(main_window::Label19)->text();
+  state.day = game.Control<QLabel>(main_window::Label22)->text();
+  state.progress = game.Control<QProgressBar>(main_window::ProgressBar1)->value();
   return state;
 }
 
 void ClickPlace(GameWindow& game, int row) {
-  auto* places = game.Control<QListWidget>("List2");
+  auto* places = game.Control<QListWidget>(main_window::List2);
   const QRect place = places->visualItemRect(places->item(row));
   QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, place.center());
 }
@@ -79,8 +78,8 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   EXPECT_EQ(after.stage, "Begin Trade");
   EXPECT_EQ(after.day, "1");
   EXPECT_EQ(after.progress, 0);
-  EXPECT_EQ(game.Control<QProgressBar>("ProgressBar1")->maximum(), 10);
-  EXPECT_EQ(game.Control<QLabel>("Label8")->text(), "101");
+  EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), 10);
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label8)->text(), "101");
   EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
 }
 
@@ -90,20 +89,20 @@ TEST(TripInTheWindow, ArrowKeysTravelAndTheMarketTradesAtTheNewPrices) {
   GameWindow game;
   game.StartAs("Guest");
   game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  auto* places = game.Control<QListWidget>("List2");
+  auto* places = game.Control<QListWidget>(main_window::List2);
   places->setFocus();
 
   QTest::keyClick(places, Qt::Key_Down);
 
   EXPECT_EQ(game.Board().SelectedLocation(), "Amsterdam");
-  EXPECT_EQ(game.Control<QLabel>("Label22")->text(), "1");
-  EXPECT_EQ(game.Control<QLabel>("Label19")->text(),
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label19)->text(),
             "Bob from Amsterdam: This town is know for its high quality drugs.");
 
-  game.Control<QPushButton>("Command1")->click();  // buy weed at 11
-  EXPECT_EQ(game.Control<QLabel>("Label18")->text(), "44");
-  EXPECT_EQ(game.Control<QLabel>("Label13")->text(), "1");
-  game.Control<QPushButton>("Command4")->click();  // sell acid, none held
+  game.Control<QPushButton>(main_window::Command1)->click();  // buy weed at 11
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "44");
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label13)->text(), "1");
+  game.Control<QPushButton>(main_window::Command4)->click();  // sell acid, none held
   ASSERT_EQ(game.services.script.Dialogs().size(), 2u);
   EXPECT_EQ(game.services.script.Dialogs().back().prompt, "You dont have any more!");
 }
@@ -113,7 +112,7 @@ TEST(TripInTheWindow, ArrowKeysTravelAndTheMarketTradesAtTheNewPrices) {
 TEST(TripInTheWindow, LongEncounterLinesWrapInsideTheMessageLine) {
   GameWindow game;
   game.StartAs("Guest");
-  auto* message = game.Control<QLabel>("Label19");
+  auto* message = game.Control<QLabel>(main_window::Label19);
   const QRect box = message->geometry();
   game.Board().SetMessageLine(std::string(60, 'w').insert(30, " ") + " and more words here");
   EXPECT_TRUE(message->wordWrap());

@@ -32,7 +32,7 @@ const std::vector<std::string> kArsenal = {"Bazooka", "Gernade Launcher", "Flame
                                            "Sawed Off", "BB Gun"};
 const int kArsenalSize = static_cast<int>(kArsenal.size());
 
-QListWidget* Weapons(GameWindow& game) { return game.Control<QListWidget>("List1"); }
+QListWidget* Weapons(GameWindow& game) { return game.Control<QListWidget>(main_window::List1); }
 
 // A game holding the arsenal, as "x420" at the name prompt gives it.
 void StartWithTheArsenal(GameWindow& game) {

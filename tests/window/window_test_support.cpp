@@ -26,29 +26,29 @@ Answer Scripted(Ask ask, Answer fallback) {
 
 }  // namespace
 
-int ScriptedQtServices::ShowMessage(std::string_view prompt, MessageStyle style,
-                                    std::string_view title) {
-  if (real_dialogs) return QtRuntimeServices::ShowMessage(prompt, style, title);
+int ScriptedWindowServices::ShowMessage(std::string_view prompt, MessageStyle style,
+                                        std::string_view title) {
+  if (real_dialogs) return qt_.ShowMessage(prompt, style, title);
   return Scripted([&] { return script.ShowMessage(prompt, style, title); }, kAnswerNo);
 }
 
-std::string ScriptedQtServices::AskText(std::string_view prompt, std::string_view title,
-                                        std::string_view default_text) {
-  if (real_dialogs) return QtRuntimeServices::AskText(prompt, title, default_text);
+std::string ScriptedWindowServices::AskText(std::string_view prompt, std::string_view title,
+                                            std::string_view default_text) {
+  if (real_dialogs) return qt_.AskText(prompt, title, default_text);
   return Scripted([&] { return script.AskText(prompt, title, default_text); }, std::string());
 }
 
-double ScriptedQtServices::NextRandom() {
+double ScriptedWindowServices::NextRandom() {
   return Scripted([&] { return script.NextRandom(); }, 0.0);
 }
 
-void ScriptedQtServices::PumpEvents() {
-  QtRuntimeServices::PumpEvents();
+void ScriptedWindowServices::PumpEvents() {
+  qt_.PumpEvents();
   script.PumpEvents();
 }
 
-void ScriptedQtServices::PumpEventsFor(double seconds) {
-  QtRuntimeServices::PumpEvents();
+void ScriptedWindowServices::PumpEventsFor(double seconds) {
+  qt_.PumpEvents();
   script.PumpEventsFor(seconds);
 }
 

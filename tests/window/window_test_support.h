@@ -8,7 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "controls/control_name.h"
+#include "controls/qt_text.h"
 #include "shell/main_window.h"
+#include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
 #include "support/scripted_services.h"
 
@@ -18,19 +21,24 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) {
 }
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text; }
 
+namespace brevix {
+
+inline std::ostream& operator<<(std::ostream& out, ControlName name) { return out << name.Text(); }
+
+}  // namespace brevix
+
 namespace brevix::testing {
 
-// The real Qt services with the random source and the clocks scripted, so a
-// test drives the real window and its event loop but decides every number.
-// A pause's seconds pass the moment it waits, so a trip takes no real time;
-// each pump runs Qt's events, then the script's `on_pump`. The game's timers
-// tick at every turn of the event loop rather than every millisecond. The
-// dialogs are scripted too unless `real_dialogs` is set. A dialog or random
-// number the script lacks fails the test.
-class ScriptedQtServices : public QtRuntimeServices {
+// The window's services for a test: the random source, the clocks and the
+// dialogs come from the script, so a test decides every number and answer,
+// while the real Qt services run the timers and the event loop. A pause's
+// seconds pass the moment it waits, so a trip takes no real time; each pump
+// runs Qt's events, then the script's `on_pump`. The game's timers tick at
+// every turn of the event loop rather than every millisecond. With
+// `real_dialogs` set the dialogs are Qt's own. A dialog or random number the
+// script lacks fails the test.
+class ScriptedWindowServices : public WindowServices {
  public:
-  ScriptedQtServices() : QtRuntimeServices(0) {}
-
   ScriptedServices script;
   bool real_dialogs = false;
 
@@ -43,11 +51,32 @@ class ScriptedQtServices : public QtRuntimeServices {
   double SteadySeconds() override { return script.SteadySeconds(); }
   void PumpEvents() override;
   void PumpEventsFor(double seconds) override;
+  void SwitchTimer(GameTimer timer, bool on) override { qt_.SwitchTimer(timer, on); }
+  [[noreturn]] void EndProgram() override { qt_.EndProgram(); }
+
+  void BindTimer(GameTimer timer, QTimer* qt_timer, std::function<void()> on_tick) override {
+    qt_.BindTimer(timer, qt_timer, std::move(on_tick));
+  }
+  void StartTicking() override { qt_.StartTicking(); }
+  void BoardChanged(std::uint64_t revision) override { qt_.BoardChanged(revision); }
+  void OnRest(std::function<void()> on_rest) override { qt_.OnRest(std::move(on_rest)); }
+
+  // Whether every timer rests or is off.
+  bool AtRest() const { return qt_.AtRest(); }
+
+ private:
+  QtRuntimeServices qt_{0};
 };
+
+// The control of type T named `name` among the children of `parent`, or none.
+template <typename T>
+T* Find(const QObject& parent, ControlName name) {
+  return parent.findChild<T*>(ToQString(name));
+}
 
 // A main window on scripted services, created but not yet started.
 struct GameWindow {
-  ScriptedQtServices services;
+  ScriptedWindowServices services;
   MainWindow window{services};
 
   GameBoard& Board() { return window.Board(); }
@@ -58,8 +87,8 @@ struct GameWindow {
   // has happened. Fails the test if they never rest.
   void Settle();
   template <typename T>
-  T* Control(const char* name) {
-    return window.findChild<T*>(name);
+  T* Control(ControlName name) {
+    return Find<T>(window, name);
   }
 };
 
