@@ -80,7 +80,7 @@ class BoardView {
 };
 
 struct TripProgressBar {
-  int minimum = 0;
+  static constexpr int kMinimum = 0;  // no operation moves it
   int maximum = 100;
   int value = 0;
 };

@@ -4,7 +4,7 @@ namespace brevix {
 
 void Buy(GameBoard& board, RuntimeServices& services, Commodity good) {
   const double price = board.Price(good);
-  if (board.Cash() < price + 1) {
+  if (board.Cash() <= price) {
     services.ShowMessage("You need more money!", MessageStyle::Critical, "Error!");
     return;
   }

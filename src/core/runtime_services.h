@@ -20,13 +20,6 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
-// A message box that is given no title carries this one.
-inline constexpr std::string_view kApplicationTitle = "Brevix2";
-
-inline std::string_view DialogTitle(std::string_view title) {
-  return title.empty() ? kApplicationTitle : title;
-}
-
 // The main window's timers, by their designer names.
 enum class GameTimer {
   Timer1,  // runs CheckRank
@@ -39,7 +32,8 @@ class RuntimeServices {
  public:
   virtual ~RuntimeServices() = default;
 
-  // A modal message box; returns the button chosen (kAnswerYes, ...).
+  // A modal message box; returns the button chosen (kAnswerYes, ...). One
+  // given no title carries the application's (DialogTitle).
   virtual int ShowMessage(std::string_view prompt, MessageStyle style,
                           std::string_view title = {}) = 0;
 

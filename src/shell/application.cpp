@@ -4,7 +4,7 @@
 
 #include "controls/fonts.h"
 #include "controls/qt_text.h"
-#include "core/runtime_services.h"
+#include "core/application_title.h"
 
 namespace brevix {
 

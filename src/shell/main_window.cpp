@@ -263,7 +263,7 @@ void MainWindow::FieldWritten(BoardField field, int index) {
     case BoardField::MessageLine: message_line_->Write(ToQString(board_.MessageLine())); break;
     case BoardField::StageLine: stage_line_->Write(ToQString(board_.StageLine())); break;
     case BoardField::TripProgress:
-      trip_progress_->setRange(board_.TripProgress().minimum, board_.TripProgress().maximum);
+      trip_progress_->setRange(TripProgressBar::kMinimum, board_.TripProgress().maximum);
       trip_progress_->setValue(board_.TripProgress().value);
       break;
     case BoardField::RankPanel: rank_panel_->setText(ToQString(board_.RankPanel())); break;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/qt_text.h"
+#include "core/application_title.h"
 
 #ifdef BREVIX_SANITIZED
 #include <sanitizer/lsan_interface.h>

@@ -49,30 +49,31 @@ TEST(CommandLine, NothingLeftStartsTheGame) {
   EXPECT_EQ(answer.err, "");
 }
 
-TEST(CommandLine, HelpPrintsTheUsageAndExitsZero) {
+// --help and --version print their answer and nothing else, and exit 0;
+// given both, the game answers the first.
+TEST(CommandLine, KnownOptionsPrintTheirAnswerAndExitZero) {
+  const std::string version_line = "brevix " BREVIX_VERSION;
+  const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+      {{"--help"}, kUsageLine},
+      {{"--version"}, version_line},
+      {{"--version", "--help"}, version_line},
+      {{"--help", "--version"}, kUsageLine},
+  };
+  for (const auto& [arguments, first_line] : cases) {
+    SCOPED_TRACE(arguments.front());
+    const Answer answer = Answered(arguments);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.err, "");
+    EXPECT_EQ(FirstLine(answer.out), first_line);
+  }
+}
+
+// The usage names both options and Qt's own, on lines a terminal shows whole.
+TEST(CommandLine, TheUsageNamesEveryOptionOnLinesOfEightyColumns) {
   const Answer answer = Answered({"--help"});
-  ASSERT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, "");
-  const std::vector<std::string> lines = Lines(answer.out);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), kUsageLine);
   EXPECT_NE(answer.out.find("--version"), std::string::npos);
   EXPECT_NE(answer.out.find("Qt's own options"), std::string::npos);
-  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
-}
-
-TEST(CommandLine, VersionPrintsTheGamesVersionAndExitsZero) {
-  const Answer answer = Answered({"--version"});
-  ASSERT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, "");
-  const std::vector<std::string> lines = Lines(answer.out);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "brevix " BREVIX_VERSION);
-}
-
-TEST(CommandLine, OfTwoKnownOptionsTheFirstIsAnswered) {
-  EXPECT_EQ(FirstLine(Answered({"--version", "--help"}).out), "brevix " BREVIX_VERSION);
-  EXPECT_EQ(FirstLine(Answered({"--help", "--version"}).out), kUsageLine);
+  for (const std::string& line : Lines(answer.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
 // --help and --version alone are answered before Qt starts, so they need no

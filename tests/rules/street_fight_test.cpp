@@ -117,31 +117,40 @@ TEST(Punch, TheEndsOfTheRandomRangePickRowsOneAndTwenty) {
   EXPECT_EQ(board.MessageLine(), "You pussy slapped him!");
 }
 
-// Gains count up from nothing held; the cash rows write even a cash that
-// already holds their value; the losing rows leave an empty list empty.
-TEST(Punch, EdgeBoards) {
+// The row of the twenty that `row` picks, on `board`.
+void PunchRow(GameBoard& board, int row) {
+  ScriptedServices services;
+  services.QueueRandom({(row - 0.5) / 20});
+  Punch(board, services);
+}
+
+// Rows 1 to 4 count up from nothing held.
+TEST(Punch, GainsCountUpFromNothingHeld) {
   for (int row = 1; row <= 4; ++row) {
     GameBoard board;
-    ScriptedServices services;
-    services.QueueRandom({(row - 0.5) / 20});
-    Punch(board, services);
+    PunchRow(board, row);
     EXPECT_EQ(board.Holding(Commodity(row - 1)), 1) << row;
   }
+}
+
+// Rows 9 and 10 write their cash even when the cash already holds it, so
+// the cash label raises its change notification all the same.
+TEST(Punch, CashRowsWriteEvenTheCashAlreadyThere) {
   for (const auto& [row, cash] : {std::pair{9, 0.0}, std::pair{10, 15.0}}) {
     BoardLog log;
     GameBoard board(&log);
     board.SetCash(cash);
-    ScriptedServices services;
-    services.QueueRandom({(row - 0.5) / 20});
-    Punch(board, services);
+    PunchRow(board, row);
     EXPECT_EQ(log.Count(BoardField::Cash), 2u) << row;
     EXPECT_EQ(board.Cash(), cash);
   }
+}
+
+// The rows that take the guns leave an empty list empty.
+TEST(Punch, LosingRowsLeaveAnEmptyWeaponListEmpty) {
   for (const int row : {14, 15, 16, 19}) {
     GameBoard board;
-    ScriptedServices services;
-    services.QueueRandom({(row - 0.5) / 20});
-    Punch(board, services);
+    PunchRow(board, row);
     EXPECT_TRUE(board.Weapons().empty()) << row;
   }
 }

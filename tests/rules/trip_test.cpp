@@ -9,6 +9,7 @@
 #include "core/start_up.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 #include "travel/trip.h"
 
 namespace brevix {
@@ -18,10 +19,6 @@ using testing::ProgramEnded;
 using testing::ScriptedServices;
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
-
-// Random numbers that give each stage's pause this many seconds: a pause is
-// 0, 1 or 2 seconds, each a third of the random range.
-constexpr double Pause(int seconds) { return (seconds + 0.5) / 3; }
 
 class TripTest : public ::testing::Test {
  protected:
@@ -34,9 +31,7 @@ class TripTest : public ::testing::Test {
 
   // Person "Some guy", remark 7, the given price numbers, then the pauses.
   void ScriptTrip(double price_random, std::array<int, 4> pauses) {
-    services.QueueRandom({14.5 / 70, 7.5 / 41, price_random, price_random, price_random,
-                          price_random});
-    for (const int seconds : pauses) services.QueueRandom({Pause(seconds)});
+    testing::ScriptTrip(services, {.person = 14, .remark = 7, .prices = price_random, .pauses = pauses});
   }
 
   bool AllButtons(bool enabled) const {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/market.h"
 #include "core/start_up.h"
 #include "fight/street_fight.h"
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RankLadderRows,
                                            RankCase{10000, "Gangstar Dealer!", 1, true},
                                            RankCase{32767, "Gangstar Dealer!", 1, true}),
                          [](const auto& test) {
-                           return "Cash" + std::to_string(static_cast<long>(test.param.cash) + 5);
+                           const long cash = static_cast<long>(test.param.cash);
+                           return (cash < 0 ? "CashMinus" : "Cash") + std::to_string(std::abs(cash));
                          });
 
 struct WinCase {

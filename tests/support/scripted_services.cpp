@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/application_title.h"
+
 namespace brevix::testing {
 
 constexpr double kSecondsPerDay = 24 * 3600.0;

@@ -6,7 +6,7 @@
 
 #include "core/game_board.h"
 #include "core/high_scores.h"
-#include "core/watchers.h"
+#include "shell/event_wiring.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 
@@ -20,21 +20,34 @@ struct HighScoresSeen : HighScores {
   std::vector<std::pair<std::string, std::string>> shown;
 };
 
-// A board with the watchers hooked up as the main window hooks them: the
-// cash change notification, and the three timers ticked by the test.
+// A board wired as the main window wires it, by the same table: the cash
+// label's change notification, and the three timers, which the test ticks.
+// The test runs the Load and Click operations itself.
 struct WiredGame {
   WiredGame() {
-    log.on_cash = [this] { WatchArsenalOnCashChange(board, services); };
-    services.SetTimerHandler(GameTimer::Timer1,
-                             [this] { CheckRank(board, services, high_scores); });
-    services.SetTimerHandler(GameTimer::Timer2, [this] { RefreshShoot(board); });
-    services.SetTimerHandler(GameTimer::Timer3, [this] { WatchArsenalOnTick(board, services); });
+    for (const EventWire& wire : kEventWiring) {
+      const auto run = [this, operation = wire.run] { operation(game); };
+      switch (wire.event) {
+        case ControlEvent::Change:
+          if (wire.source == main_window::Label18) log.on_cash = run;
+          break;
+        case ControlEvent::Timer:
+          for (int timer = 0; timer < kGameTimerCount; ++timer) {
+            if (kGameTimerNames[timer] == wire.source) services.SetTimerHandler(GameTimer(timer), run);
+          }
+          break;
+        case ControlEvent::Load:
+        case ControlEvent::Click:
+          break;
+      }
+    }
   }
 
   BoardLog log;
   GameBoard board{&log};
   ScriptedServices services;
   HighScoresSeen high_scores;
+  Game game{board, services, high_scores};
 };
 
 }  // namespace brevix::testing

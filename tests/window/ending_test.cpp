@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -66,14 +67,21 @@ void PrintTo(Ending ending, std::ostream* out) {
   *out << (ending == Ending::Exit ? "Exit" : "CloseControl");
 }
 
-const char* const kMomentNames[] = {"Playing",       "NewGamesPrompt", "WinPrompt",
-                                    "HighScoreName", "HighScoresOpen", "RefusalBox",
-                                    "TripsPause"};
+// Each moment's name, in a switch that the compiler checks covers them all.
+const char* NameOf(Moment moment) {
+  switch (moment) {
+    case Moment::Playing: return "Playing";
+    case Moment::NewGamesPrompt: return "NewGamesPrompt";
+    case Moment::WinPrompt: return "WinPrompt";
+    case Moment::HighScoreName: return "HighScoreName";
+    case Moment::HighScoresOpen: return "HighScoresOpen";
+    case Moment::RefusalBox: return "RefusalBox";
+    case Moment::TripsPause: return "TripsPause";
+  }
+  return "?";
+}
 
-static_assert(std::size(kMomentNames) == static_cast<std::size_t>(Moment::TripsPause) + 1,
-              "every moment has its name");
-
-void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
+void PrintTo(Moment moment, std::ostream* out) { *out << NameOf(moment); }
 
 void End(MainWindow& window, Ending ending) {
   if (ending == Ending::Exit) testing::Find<QAction>(window, main_window::dd)->trigger();
@@ -105,7 +113,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
       window.Start();
       return;
     case Moment::HighScoresOpen:
-      game.services.script.QueueRandom({0, 0, 0, 0, 0, 0});  // the made-up rows
+      testing::ScriptMadeUpRows(game);
       AnswerInTurn({Type("x9500"), Press(QMessageBox::Yes), Type("Ringo")});
       window.Start();
       When(
@@ -126,7 +134,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
       AnswerInTurn({Type("Guest")});
       window.Start();
       // The first stage pauses for a second; the trip must never get past it.
-      game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
+      testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
       auto* day = testing::Find<QLabel>(window, main_window::Label22);
       game.services.script.on_pump = [&game, day, end] {
         if (game.services.script.waits == 1 && day->text() == "0") end();

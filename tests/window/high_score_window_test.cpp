@@ -14,6 +14,7 @@
 
 #include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
+#include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -105,7 +106,7 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
   }
 
   // The main window plays on while the scores are up.
-  game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  testing::ScriptTrip(game.services.script);
   auto* places = game.Control<QListWidget>(main_window::List2);
   QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
                     places->visualItemRect(places->item(0)).center());

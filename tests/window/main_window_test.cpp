@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include "controls/board_label.h"
+#include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -225,7 +226,7 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   EXPECT_EQ(game.Board().SelectedWeapon(), "Bat");
 
   // Each pick of a place sets off a trip: script two quick ones.
-  for (int trip = 0; trip < 2; ++trip) game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (int trip = 0; trip < 2; ++trip) testing::ScriptTrip(game.services.script);
   const QRect china = places->visualItemRect(places->item(3));
   QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, china.center());
   EXPECT_EQ(game.Board().SelectedLocation(), "China");
@@ -399,12 +400,21 @@ TEST(MainWindow, NoTimerTicksBeforeTheNamePromptIsAnswered) {
 // holding the game up.
 TEST(MainWindow, ShowsTypedNamesExactlyAsTyped) {
   const std::string huge(100000, 'W');
-  const std::pair<std::string, bool> names[] = {  // typed, and whether it is the weapon code
-      {"<b>hi</b> &amp; &", false},    {"<b>hi</b>&amp;", false},
-      {"Bob\nSmith\r\n", false},       {std::string("a\0b\x01", 4), false},
-      {"\xc3\x85ngstr\xc3\xb6m \xe5\x90\x8d", false},
-      {huge, false},                   {"g" + huge, true},
-      {"g<i>Bat</i>", true},           {"g<i>Uzi</i>\n", true},
+  struct Typed {
+    std::string name;
+    QString name_panel;  // what the panel shows
+    QString weapon;      // the weapon the "g" code adds, if any
+  };
+  const Typed names[] = {
+      {"<b>hi</b> &amp; &", "<b>hi</b> &amp; &", {}},
+      {"<b>hi</b>&amp;", "<b>hi</b>&amp;", {}},
+      {"Bob\nSmith\r\n", "Bob\nSmith\r\n", {}},
+      {std::string("a\0b\x01", 4), QStringView(u"a\0b\x01", 4).toString(), {}},
+      {"\xc3\x85ngstr\xc3\xb6m \xe5\x90\x8d", QString::fromUtf16(u"\u00c5ngstr\u00f6m \u540d"), {}},
+      {huge, QString(100000, u'W'), {}},
+      {"g" + huge, "Cheater!", QString(100000, u'W')},
+      {"g<i>Bat</i>", "Cheater!", "<i>Bat</i>"},
+      {"g<i>Uzi</i>\n", "Cheater!", "<i>Uzi</i>\n"},
   };
   GameWindow game;
   game.StartAs("Guest");
@@ -412,18 +422,18 @@ TEST(MainWindow, ShowsTypedNamesExactlyAsTyped) {
   auto* name = game.Control<QLabel>(main_window::NamePanel);
   auto* weapons = game.Control<QListWidget>(main_window::List1);
   EXPECT_EQ(name->textFormat(), Qt::PlainText);
-  for (const auto& [typed, weapon_code] : names) {
+  for (const auto& [typed, name_panel, weapon] : names) {
     SCOPED_TRACE(typed.substr(0, 20));
+    const int weapons_before = weapons->count();
     game.services.script.AnswerText(typed);
     game.Control<QAction>(main_window::newe)->trigger();
     game.window.repaint();
-    const QString expected = QString::fromUtf8(typed.data(), typed.size());
-    if (weapon_code) {
-      ASSERT_GT(weapons->count(), 0);
-      EXPECT_EQ(weapons->item(weapons->count() - 1)->text(), expected.mid(1));
-      EXPECT_EQ(name->text(), "Cheater!");
+    EXPECT_EQ(name->text(), name_panel);
+    if (weapon.isNull()) {
+      EXPECT_EQ(weapons->count(), weapons_before);
     } else {
-      EXPECT_EQ(name->text(), expected);
+      ASSERT_EQ(weapons->count(), weapons_before + 1);
+      EXPECT_EQ(weapons->item(weapons_before)->text(), weapon);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "core/watchers.h"
 #include "fight/street_fight.h"
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 #include "support/wired_game.h"
 #include "travel/trip.h"
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](Game& game) {
               game.board.SelectLocation(0);
               // Bob, remark 0, the lowest prices, no pauses.
-              game.services.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+              testing::ScriptTrip(game.services);
               Travel(game.board, game.services);
             },
             {{Topic::Message, "Bob from Amsterdam: This town is know for its high quality drugs."},

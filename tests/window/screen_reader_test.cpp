@@ -18,6 +18,7 @@
 #include "controls/announcer.h"
 #include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
+#include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -35,7 +36,7 @@ constexpr const char* kAmsterdamArrival =
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
-  game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  testing::ScriptTrip(game.services.script);
   auto* places = game.Control<QListWidget>(main_window::List2);
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
@@ -184,7 +185,7 @@ TEST(SpokenChanges, TripSaysNothingUntilItArrives) {
   ScreenReaderEvents heard;
   game.StartAs("Guest");
   // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
-  game.services.script.QueueRandom({14.5 / 70, 7.5 / 41, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
   std::optional<QStringList> during;
   game.services.script.on_pump = [&] {
     if (during) return;
@@ -212,7 +213,7 @@ TEST(SpokenChanges, ThePlaceChosenIsToldBeforeTheTripRuns) {
   game.Control<QWidget>(main_window::List2)->setFocus();
   ScreenReaderEvents heard;
   QStringList focused_before_the_trip_waits;
-  game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
   game.services.script.on_pump = [&] {
     if (focused_before_the_trip_waits.isEmpty()) focused_before_the_trip_waits = FocusesHeard(heard);
   };
@@ -321,7 +322,7 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
 
 // The second trip's numbers: its first pause waits a second, the rest none.
 void ScriptSecondTrip(GameWindow& game) {
-  game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,7 +380,7 @@ TEST(FocusWhenDisabled, TheArrowKeysGoOnTravellingTripAfterTrip) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   TravelToAmsterdam(game);
   for (int day = 2; day <= 3; ++day) {
-    game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    testing::ScriptTrip(game.services.script);
     PressOnFocus(Qt::Key_Down);
     EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), QString::number(day));
   }

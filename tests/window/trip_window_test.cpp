@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -50,7 +51,7 @@ void ClickPlace(GameWindow& game, int row) {
 
 // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
 void ScriptTripWithOneSecondPause(GameWindow& game) {
-  game.services.script.QueueRandom({14.5 / 70, 7.5 / 41, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
 }
 
 TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
@@ -88,7 +89,7 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
 TEST(TripInTheWindow, ArrowKeysTravelAndTheMarketTradesAtTheNewPrices) {
   GameWindow game;
   game.StartAs("Guest");
-  game.services.script.QueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  testing::ScriptTrip(game.services.script);
   auto* places = game.Control<QListWidget>(main_window::List2);
   places->setFocus();
 
