@@ -8,17 +8,8 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-set(expected
-  ${GAMES_DIR}/brevix
-  share/applications/${APP_ID}.desktop
-  share/metainfo/${APP_ID}.metainfo.xml
-  share/man/man6/brevix.6.gz
-  share/doc/brevix/copyright
-  share/doc/brevix/changelog.gz
-  share/lintian/overrides/brevix)
-foreach(size IN LISTS ICON_SIZES)
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
+brevix_installed_files(${GAMES_DIR} ${APP_ID} "${ICON_SIZES}" expected)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -32,7 +23,6 @@ endif()
 # Nothing else: no stray program in bin, no file the list above forgets.
 file(GLOB_RECURSE installed_files RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed_files)
-list(SORT expected)
 if(NOT installed_files STREQUAL expected)
   message(FATAL_ERROR "installed ${installed_files}\nexpected ${expected}")
 endif()

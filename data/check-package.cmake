@@ -1,13 +1,14 @@
-# The Debian package, checked as Debian would check it. One script, one
-# CHECK at a time:
+# The Debian package, checked as Debian would check it, one thing at a time:
 #
-#   built_the_same_twice            builds it twice into SCRATCH, a second
-#                                   apart, and compares the bytes; the rest
-#                                   check the first build
-#   depends_on_what_the_game_needs  the Qt libraries and the fonts
-#   follows_debian_policy           files, fields, the binary's hardening,
-#                                   the changelog, lintian and its overrides
-#   game_answers_the_command_line   the packaged game run from a terminal
+#   cmake -DCHECK=name -DBUILD=... -DSCRATCH=... -DVERSION=... -DAPP_ID=...
+#         -DSOURCE=... -DICON_SIZES=... -P check-package.cmake
+#
+# CHECK names one of the check_ functions below. built_the_same_twice packs
+# the build twice into SCRATCH and must run first; the others read its first
+# package, and what it unpacked into SCRATCH/root.
+
+include(${SOURCE}/cmake/SourceDate.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 
 function(run)
   cmake_parse_arguments(PARSE_ARGV 0 run "" "OUTPUT" "COMMAND")
@@ -35,48 +36,65 @@ function(expect_field name expected)
   endif()
 endfunction()
 
+# The package's changelog, as shipped, in a file dpkg-parsechangelog reads.
+function(shipped_changelog output)
+  run(COMMAND gzip -dc ${root}/usr/share/doc/brevix/changelog.gz OUTPUT changelog)
+  file(WRITE ${SCRATCH}/changelog "${changelog}")
+  set(${output} ${SCRATCH}/changelog PARENT_SCOPE)
+endfunction()
+
 run(COMMAND dpkg --print-architecture OUTPUT ARCH)
 string(STRIP "${ARCH}" ARCH)
 set(deb ${SCRATCH}/first/brevix_${VERSION}_${ARCH}.deb)
 set(root ${SCRATCH}/root)
 
-# The time of the commit the package is built from, or nothing outside a
-# git checkout.
-function(commit_time output)
-  execute_process(COMMAND git -C ${SOURCE} log -1 --format=%ct RESULT_VARIABLE status
-                  OUTPUT_VARIABLE time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(NOT status EQUAL 0)
-    set(time "")
-  endif()
-  set(${output} "${time}" PARENT_SCOPE)
-endfunction()
-
-if(CHECK STREQUAL "built_the_same_twice")
+# Two packs of one commit are the same bytes: nothing in them comes from the
+# clock, the build folder or the caller's environment.
+function(check_built_the_same_twice)
   file(REMOVE_RECURSE ${SCRATCH})
   foreach(build first second)
-    # The package takes its timestamps from the commit by itself, whatever
-    # the caller's environment says.
+    # The package takes its date from the commit by itself, whatever the
+    # caller's environment says.
     run(COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH
                 cpack --config ${BUILD}/CPackConfig.cmake -B ${SCRATCH}/${build})
     file(GLOB built ${SCRATCH}/${build}/*.deb)
     file(SHA256 ${built} sha256_${build})
     message(STATUS "${built}: ${sha256_${build}}")
-    # Far enough apart that the clock's second has changed.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.2)
   endforeach()
   if(NOT sha256_first STREQUAL sha256_second)
     message(FATAL_ERROR "two builds of one commit differ")
   endif()
   run(COMMAND dpkg-deb --extract ${deb} ${root})
-  commit_time(time)
-  if(time)
-    file(TIMESTAMP ${root}/usr/games/brevix mtime "%s" UTC)
-    if(NOT mtime STREQUAL time)
-      message(FATAL_ERROR "usr/games/brevix is dated ${mtime}, not the commit's ${time}")
-    endif()
-  endif()
+endfunction()
 
-elseif(CHECK STREQUAL "depends_on_what_the_game_needs")
+# Every file and folder, and the archive's members, carry the source's date
+# rather than the time of the build.
+function(check_is_dated_from_the_source)
+  set(ENV{SOURCE_DATE_EPOCH})
+  brevix_source_date(${SOURCE} date)
+  if(NOT date)
+    message(STATUS "no commit or changelog date to compare with")
+    return()
+  endif()
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+  foreach(entry IN LISTS entries)
+    file(TIMESTAMP ${root}/${entry} mtime "%s" UTC)
+    if(NOT mtime STREQUAL date)
+      message(FATAL_ERROR "${entry} is dated ${mtime}, not the source's ${date}")
+    endif()
+  endforeach()
+  run(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ar tv ${deb} OUTPUT members)
+  execute_process(COMMAND date -u -d @${date} "+%b %e %H:%M %Y" OUTPUT_VARIABLE day
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REPLACE "\n" ";" members "${members}")
+  foreach(member IN LISTS members)
+    if(member AND NOT member MATCHES " ${day} ")
+      message(FATAL_ERROR "an archive member is not dated ${day}: ${member}")
+    endif()
+  endforeach()
+endfunction()
+
+function(check_depends_on_what_the_game_needs)
   field(Depends depends)
   message(STATUS "Depends: ${depends}")
   foreach(needed libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation
@@ -86,26 +104,34 @@ elseif(CHECK STREQUAL "depends_on_what_the_game_needs")
       message(FATAL_ERROR "the package does not depend on ${needed}")
     endif()
   endforeach()
+endfunction()
 
-elseif(CHECK STREQUAL "follows_debian_policy")
-  # The control fields.
+# The control fields, the maintainer as the changelog signs.
+function(check_control_fields_are_debians)
   expect_field(Package brevix)
   expect_field(Version ${VERSION})
   expect_field(Architecture ${ARCH})
   expect_field(Section games)
   expect_field(Priority optional)
-  run(COMMAND gzip -dc ${root}/usr/share/doc/brevix/changelog.gz
-      OUTPUT changelog)
-  file(WRITE ${SCRATCH}/changelog "${changelog}")
-  run(COMMAND dpkg-parsechangelog -l ${SCRATCH}/changelog -S Maintainer OUTPUT maintainer)
+  shipped_changelog(changelog)
+  run(COMMAND dpkg-parsechangelog -l ${changelog} -S Maintainer OUTPUT maintainer)
   string(STRIP "${maintainer}" maintainer)
   expect_field(Maintainer "${maintainer}")
-  # The latest changelog entry is for this version.
-  run(COMMAND dpkg-parsechangelog -l ${SCRATCH}/changelog -S Version OUTPUT logged)
+endfunction()
+
+# The latest changelog entry is for this version.
+function(check_changelog_names_this_version)
+  shipped_changelog(changelog)
+  run(COMMAND dpkg-parsechangelog -l ${changelog} -S Version OUTPUT logged)
   string(STRIP "${logged}" logged)
   if(NOT logged STREQUAL VERSION)
     message(FATAL_ERROR "the changelog's latest entry is ${logged}, the package ${VERSION}")
   endif()
+endfunction()
+
+# A summary and an extended description of a few lines that a terminal
+# shows whole.
+function(check_description_fits_a_terminal)
   run(COMMAND dpkg-deb --field ${deb} Description OUTPUT description)
   string(REGEX REPLACE "\n$" "" description "${description}")
   string(REPLACE "\n" ";" lines "${description}")
@@ -119,20 +145,13 @@ elseif(CHECK STREQUAL "follows_debian_policy")
       message(FATAL_ERROR "a description line of ${width} columns:\n${line}")
     endif()
   endforeach()
+endfunction()
 
-  # Exactly these files, owned by root, with a program's mode or a data
-  # file's.
-  set(expected
-    usr/games/brevix
-    usr/share/applications/${APP_ID}.desktop
-    usr/share/doc/brevix/changelog.gz
-    usr/share/doc/brevix/copyright
-    usr/share/lintian/overrides/brevix
-    usr/share/man/man6/brevix.6.gz
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
-  foreach(size 32 64 128 256)
-    list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
-  endforeach()
+# Exactly the files an install holds, under /usr with the game in
+# /usr/games, owned by root, with a program's mode or a data file's.
+function(check_holds_exactly_the_games_files)
+  brevix_installed_files(games ${APP_ID} "${ICON_SIZES}" installed)
+  list(TRANSFORM installed PREPEND usr/ OUTPUT_VARIABLE expected)
   run(COMMAND dpkg-deb --contents ${deb} OUTPUT contents)
   string(REPLACE "\n" ";" entries "${contents}")
   set(files)
@@ -154,23 +173,26 @@ elseif(CHECK STREQUAL "follows_debian_policy")
     endif()
   endforeach()
   list(SORT files)
-  list(SORT expected)
   if(NOT files STREQUAL expected)
     message(FATAL_ERROR "the package holds\n${files}\nnot\n${expected}")
   endif()
+endfunction()
 
-  # The desktop entry starts the packaged game, and is valid as shipped.
+# The desktop entry starts the packaged game, and is valid as shipped.
+function(check_desktop_entry_starts_the_packaged_game)
   set(entry ${root}/usr/share/applications/${APP_ID}.desktop)
   file(STRINGS ${entry} exec REGEX "^Exec=")
   if(NOT exec STREQUAL "Exec=/usr/games/brevix")
     message(FATAL_ERROR "the desktop entry says '${exec}'")
   endif()
   run(COMMAND desktop-file-validate ${entry})
+endfunction()
 
-  # A release binary: bound at start-up behind a read-only relocation
-  # table, and carrying no symbols, debugging data or compiler notes.
-  set(game ${root}/usr/games/brevix)
-  run(COMMAND readelf --wide --program-headers --dynamic --sections ${game} OUTPUT elf)
+# A release binary: bound at start-up behind a read-only relocation table,
+# and carrying no symbols, debugging data or compiler notes.
+function(check_binary_is_hardened_and_stripped)
+  run(COMMAND readelf --wide --program-headers --dynamic --sections ${root}/usr/games/brevix
+      OUTPUT elf)
   foreach(wanted "GNU_RELRO" "\\(FLAGS\\) +BIND_NOW" "\\(FLAGS_1\\) +Flags: NOW")
     if(NOT elf MATCHES "${wanted}")
       message(FATAL_ERROR "usr/games/brevix lacks ${wanted}")
@@ -181,8 +203,10 @@ elseif(CHECK STREQUAL "follows_debian_policy")
       message(FATAL_ERROR "usr/games/brevix still has a ${unwanted} section")
     endif()
   endforeach()
+endfunction()
 
-  # Every override says why it is there.
+# Every lintian override says why it is there.
+function(check_lintian_overrides_say_why)
   file(STRINGS ${root}/usr/share/lintian/overrides/brevix overrides)
   set(explained FALSE)
   foreach(line IN LISTS overrides)
@@ -194,20 +218,27 @@ elseif(CHECK STREQUAL "follows_debian_policy")
       message(FATAL_ERROR "a lintian override without a comment above it: ${line}")
     endif()
   endforeach()
+endfunction()
 
-  # Debian's own checker, every tag shown: no error, no warning, and no
-  # override that has nothing left to override.
+# Debian's own checker, every tag shown: no error, no warning, and no
+# override that has nothing left to override.
+function(check_passes_lintian)
   execute_process(COMMAND lintian --pedantic --display-info --fail-on error,warning ${deb}
                   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   message(STATUS "lintian:\n${report}")
-  if(NOT status EQUAL 0 OR report MATCHES "(^|\n)[EW]: " OR report MATCHES "unused-override|mismatched-override")
+  if(NOT status EQUAL 0 OR report MATCHES "(^|\n)[EW]: "
+     OR report MATCHES "unused-override|mismatched-override")
     message(FATAL_ERROR "lintian rejects the package (status ${status})")
   endif()
+endfunction()
 
-elseif(CHECK STREQUAL "game_answers_the_command_line")
+# The packaged game run from a terminal, as the built one is.
+function(check_game_answers_the_command_line)
   set(GAME ${root}/usr/games/brevix)
   include(${SOURCE}/tests/command_line/check-command-line.cmake)
+endfunction()
 
-else()
+if(NOT COMMAND check_${CHECK})
   message(FATAL_ERROR "no such check: '${CHECK}'")
 endif()
+cmake_language(CALL check_${CHECK})
