@@ -30,8 +30,8 @@
 
 #include "controls/child.h"
 #include "shell/application.h"
-#include "shell/main_window_layout.h"
 #include "shell/main_window.h"
+#include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
 
 namespace brevix {

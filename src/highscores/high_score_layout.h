@@ -18,8 +18,8 @@ inline constexpr ControlName Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"
 inline constexpr ControlName Command1{"Command1"};
 inline constexpr ControlName Name1{"Name1"}, Name2{"Name2"}, Name3{"Name3"}, Name4{"Name4"},
     Name5{"Name5"}, Name6{"Name6"};
-inline constexpr ControlName score1{"score1"}, score2{"score2"}, score3{"score3"},
-    score4{"score4"}, score5{"score5"}, score6{"score6"};
+inline constexpr ControlName score1{"score1"}, score2{"score2"}, score3{"score3"}, score4{"score4"},
+    score5{"score5"}, score6{"score6"};
 }  // namespace high_score_window
 
 inline constexpr std::string_view kHighScoreCaption = "Todays high Scores";

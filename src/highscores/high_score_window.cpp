@@ -55,9 +55,9 @@ HighScoreWindow::HighScoreWindow() {
   ok.setDefault(true);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, &ok, &QPushButton::click);
   setFixedSize(Pixels(kHighScoreClientWidthTwips), Pixels(kHighScoreClientHeightTwips));
-  setGeometry(QRect(QPoint(Pixels(kHighScoreClientLeftOnScreenTwips),
-                           Pixels(kHighScoreClientTopOnScreenTwips)),
-                    size()));
+  setGeometry(QRect(
+      QPoint(Pixels(kHighScoreClientLeftOnScreenTwips), Pixels(kHighScoreClientTopOnScreenTwips)),
+      size()));
 }
 
 void HighScoreWindow::WriteRow(int row, const QString& name, const QString& score) {
@@ -90,8 +90,8 @@ void HighScoreBoard::ShowHighScores(std::string_view name, std::string_view scor
 
 void HighScoreBoard::Load() {
   form_ = new HighScoreWindow;
-  QObject::connect(&Child<QPushButton>(*form_, high_score_window::Command1), &QPushButton::clicked, form_,
-                   [this] { CloseHighScores(); });
+  QObject::connect(&Child<QPushButton>(*form_, high_score_window::Command1), &QPushButton::clicked,
+                   form_, [this] { CloseHighScores(); });
   QObject::connect(form_, &HighScoreWindow::CloseRequested, form_, [this] { CloseHighScores(); });
   FillMadeUpRows();
 }

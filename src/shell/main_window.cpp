@@ -131,8 +131,7 @@ void MainWindow::BuildClientArea() {
     price_fields_[good]->setAccessibleDescription(name + QStringLiteral(" price"));
     holding_fields_[good] = &Child<BoardLabel>(*client, goods.holding_field);
     holding_fields_[good]->setAccessibleDescription(name + QStringLiteral(" held"));
-    Child<QPushButton>(*client, goods.buy)
-        .setAccessibleDescription(QStringLiteral("Buy ") + name);
+    Child<QPushButton>(*client, goods.buy).setAccessibleDescription(QStringLiteral("Buy ") + name);
     Child<QPushButton>(*client, goods.sell)
         .setAccessibleDescription(QStringLiteral("Sell ") + name);
   }

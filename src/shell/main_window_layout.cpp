@@ -5,8 +5,7 @@ namespace brevix {
 std::vector<ControlLayout> MainWindowControls() {
   std::vector<ControlLayout> controls;
   for (const GoodsFrameLayout& goods : kGoodsFrames) {
-    const TwipsRect frame = {goods.frame_left, kGoodsFrameTop, kGoodsFrameWidth,
-                             kGoodsFrameHeight};
+    const TwipsRect frame = {goods.frame_left, kGoodsFrameTop, kGoodsFrameWidth, kGoodsFrameHeight};
     controls.push_back(
         {goods.frame, ControlKind::Frame, main_window::ClientArea, frame, goods.caption});
   }

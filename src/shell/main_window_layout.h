@@ -19,15 +19,14 @@ namespace brevix {
 namespace main_window {
 inline constexpr ControlName Brevix{"Brevix"};
 inline constexpr ControlName ClientArea{"ClientArea"};
-inline constexpr ControlName Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"},
-    Frame4{"Frame4"}, Frame5{"Frame5"}, Frame6{"Frame6"}, Frame7{"Frame7"}, Frame8{"Frame8"},
-    Frame9{"Frame9"};
-inline constexpr ControlName Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"},
-    Label4{"Label4"}, Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"},
-    Label9{"Label9"}, Label10{"Label10"}, Label11{"Label11"}, Label12{"Label12"},
-    Label13{"Label13"}, Label14{"Label14"}, Label15{"Label15"}, Label16{"Label16"},
-    Label17{"Label17"}, Label18{"Label18"}, Label19{"Label19"}, Label20{"Label20"},
-    Label21{"Label21"}, Label22{"Label22"};
+inline constexpr ControlName Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"}, Frame4{"Frame4"},
+    Frame5{"Frame5"}, Frame6{"Frame6"}, Frame7{"Frame7"}, Frame8{"Frame8"}, Frame9{"Frame9"};
+inline constexpr ControlName Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"},
+    Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label9{"Label9"},
+    Label10{"Label10"}, Label11{"Label11"}, Label12{"Label12"}, Label13{"Label13"},
+    Label14{"Label14"}, Label15{"Label15"}, Label16{"Label16"}, Label17{"Label17"},
+    Label18{"Label18"}, Label19{"Label19"}, Label20{"Label20"}, Label21{"Label21"},
+    Label22{"Label22"};
 inline constexpr ControlName Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
     Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
     Command8{"Command8"}, Command9{"Command9"}, Command10{"Command10"};
@@ -146,8 +145,8 @@ std::vector<ControlLayout> MainWindowControls();
 
 // The ten buttons, in GameButton order.
 inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames = {
-    main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
-    main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
+    main_window::Command1, main_window::Command2,  main_window::Command3, main_window::Command4,
+    main_window::Command5, main_window::Command6,  main_window::Command7, main_window::Command8,
     main_window::Command9, main_window::Command10,
 };
 

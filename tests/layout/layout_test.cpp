@@ -64,48 +64,78 @@ constexpr const char* kOpeningMessage =
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowControls,
     ::testing::Values(
-        ControlRow{main_window::Frame1, "QGroupBox", main_window::ClientArea, {4, 4, 89, 85}, "Weed"},
-        ControlRow{main_window::Frame2, "QGroupBox", main_window::ClientArea, {96, 4, 89, 85}, "Acid"},
-        ControlRow{main_window::Frame3, "QGroupBox", main_window::ClientArea, {188, 4, 89, 85}, "Cocain"},
-        ControlRow{main_window::Frame4, "QGroupBox", main_window::ClientArea, {280, 4, 89, 85}, "Herion"},
-        ControlRow{main_window::Frame7, "QGroupBox", main_window::ClientArea, {4, 92, 109, 117}, "Location"},
-        ControlRow{main_window::Frame8, "QGroupBox", main_window::ClientArea, {116, 92, 141, 117}, "Status"},
-        ControlRow{main_window::Frame5, "QGroupBox", main_window::ClientArea, {260, 92, 105, 45}, "Score"},
-        ControlRow{main_window::Frame6, "QGroupBox", main_window::ClientArea, {260, 140, 105, 69}, "Weapons"},
-        ControlRow{main_window::Frame9, "QGroupBox", main_window::ClientArea, {4, 208, 365, 37}, ""},
+        ControlRow{
+            main_window::Frame1, "QGroupBox", main_window::ClientArea, {4, 4, 89, 85}, "Weed"},
+        ControlRow{
+            main_window::Frame2, "QGroupBox", main_window::ClientArea, {96, 4, 89, 85}, "Acid"},
+        ControlRow{
+            main_window::Frame3, "QGroupBox", main_window::ClientArea, {188, 4, 89, 85}, "Cocain"},
+        ControlRow{
+            main_window::Frame4, "QGroupBox", main_window::ClientArea, {280, 4, 89, 85}, "Herion"},
+        ControlRow{main_window::Frame7,
+                   "QGroupBox",
+                   main_window::ClientArea,
+                   {4, 92, 109, 117},
+                   "Location"},
+        ControlRow{main_window::Frame8,
+                   "QGroupBox",
+                   main_window::ClientArea,
+                   {116, 92, 141, 117},
+                   "Status"},
+        ControlRow{
+            main_window::Frame5, "QGroupBox", main_window::ClientArea, {260, 92, 105, 45}, "Score"},
+        ControlRow{main_window::Frame6,
+                   "QGroupBox",
+                   main_window::ClientArea,
+                   {260, 140, 105, 69},
+                   "Weapons"},
+        ControlRow{
+            main_window::Frame9, "QGroupBox", main_window::ClientArea, {4, 208, 365, 37}, ""},
         ControlRow{main_window::Label1, "QLabel", main_window::Frame1, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label5, "QLabel", main_window::Frame1, {32, 16, 49, 25}, "0"},
         ControlRow{main_window::Label9, "QLabel", main_window::Frame1, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label13, "QLabel", main_window::Frame1, {40, 40, 37, 21}, "0"},
-        ControlRow{main_window::Command1, "QPushButton", main_window::Frame1, {4, 64, 37, 17}, "Buy"},
-        ControlRow{main_window::Command2, "QPushButton", main_window::Frame1, {52, 64, 33, 17}, "Sell"},
+        ControlRow{
+            main_window::Command1, "QPushButton", main_window::Frame1, {4, 64, 37, 17}, "Buy"},
+        ControlRow{
+            main_window::Command2, "QPushButton", main_window::Frame1, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::Label2, "QLabel", main_window::Frame2, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label6, "QLabel", main_window::Frame2, {36, 16, 49, 25}, "0"},
         ControlRow{main_window::Label10, "QLabel", main_window::Frame2, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label14, "QLabel", main_window::Frame2, {44, 40, 37, 21}, "0"},
-        ControlRow{main_window::Command3, "QPushButton", main_window::Frame2, {4, 64, 37, 17}, "Buy"},
-        ControlRow{main_window::Command4, "QPushButton", main_window::Frame2, {52, 64, 33, 17}, "Sell"},
+        ControlRow{
+            main_window::Command3, "QPushButton", main_window::Frame2, {4, 64, 37, 17}, "Buy"},
+        ControlRow{
+            main_window::Command4, "QPushButton", main_window::Frame2, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::Label3, "QLabel", main_window::Frame3, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label7, "QLabel", main_window::Frame3, {36, 16, 49, 25}, "0"},
         ControlRow{main_window::Label11, "QLabel", main_window::Frame3, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label15, "QLabel", main_window::Frame3, {44, 40, 37, 21}, "0"},
-        ControlRow{main_window::Command5, "QPushButton", main_window::Frame3, {4, 64, 37, 17}, "Buy"},
-        ControlRow{main_window::Command6, "QPushButton", main_window::Frame3, {52, 64, 33, 17}, "Sell"},
+        ControlRow{
+            main_window::Command5, "QPushButton", main_window::Frame3, {4, 64, 37, 17}, "Buy"},
+        ControlRow{
+            main_window::Command6, "QPushButton", main_window::Frame3, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::Label4, "QLabel", main_window::Frame4, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label8, "QLabel", main_window::Frame4, {32, 16, 53, 25}, "0"},
         ControlRow{main_window::Label12, "QLabel", main_window::Frame4, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label16, "QLabel", main_window::Frame4, {40, 40, 45, 21}, "0"},
-        ControlRow{main_window::Command7, "QPushButton", main_window::Frame4, {4, 64, 37, 17}, "Buy"},
-        ControlRow{main_window::Command8, "QPushButton", main_window::Frame4, {52, 64, 33, 17}, "Sell"},
+        ControlRow{
+            main_window::Command7, "QPushButton", main_window::Frame4, {4, 64, 37, 17}, "Buy"},
+        ControlRow{
+            main_window::Command8, "QPushButton", main_window::Frame4, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::List2, "QListWidget", main_window::Frame7, {4, 16, 101, 95}, ""},
-        ControlRow{main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessage},
-        ControlRow{main_window::Command9, "QPushButton", main_window::Frame8, {4, 92, 65, 21}, "Punch"},
-        ControlRow{main_window::Command10, "QPushButton", main_window::Frame8, {72, 92, 65, 21}, "Shoot"},
+        ControlRow{
+            main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessage},
+        ControlRow{
+            main_window::Command9, "QPushButton", main_window::Frame8, {4, 92, 65, 21}, "Punch"},
+        ControlRow{
+            main_window::Command10, "QPushButton", main_window::Frame8, {72, 92, 65, 21}, "Shoot"},
         ControlRow{main_window::Label17, "QLabel", main_window::Frame5, {8, 12, 13, 21}, "$"},
         ControlRow{main_window::Label18, "QLabel", main_window::Frame5, {20, 16, 81, 25}, "55"},
         ControlRow{main_window::List1, "QListWidget", main_window::Frame6, {4, 20, 97, 43}, ""},
         ControlRow{main_window::Label20, "QLabel", main_window::Frame9, {4, 12, 109, 17}, "Begin"},
-        ControlRow{main_window::ProgressBar1, "QProgressBar", main_window::Frame9, {108, 12, 185, 17}, ""},
+        ControlRow{
+            main_window::ProgressBar1, "QProgressBar", main_window::Frame9, {108, 12, 185, 17}, ""},
         ControlRow{main_window::Label21, "QLabel", main_window::Frame9, {300, 12, 29, 21}, "Day"},
         ControlRow{main_window::Label22, "QLabel", main_window::Frame9, {328, 12, 33, 21}, "0"}),
     [](const auto& test) { return std::string(test.param.name.Text()); });
@@ -138,7 +168,7 @@ TEST(MainWindow, HasItsFixedSizeBorderIconAndPlace) {
   ASSERT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
   const QImage picture = icon.pixmap(32, 32).toImage();
   EXPECT_TRUE(picture.hasAlphaChannel());
-  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);     // a corner lies outside the mask
+  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);  // a corner lies outside the mask
   EXPECT_EQ(qAlpha(picture.pixel(16, 16)), 255);
 }
 
@@ -194,22 +224,23 @@ TEST_P(HighScoreWindowControls, StandAtTheirPlacesWithTheRowsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HighScoreWindowControls,
-    ::testing::Values(FormRow{high_score_window::Frame1, high_score_window::Form1, {4, 4, 141, 121}, "Name"},
-                      FormRow{high_score_window::Frame2, high_score_window::Form1, {148, 4, 133, 121}, "Score"},
-                      FormRow{high_score_window::Frame3, high_score_window::Form1, {4, 128, 277, 45}, ""},
-                      FormRow{high_score_window::Command1, high_score_window::Frame3, {100, 12, 85, 29}, "ok"},
-                      FormRow{high_score_window::Name1, high_score_window::Frame1, {4, 20, 125, 17}, "Ringo"},
-                      FormRow{high_score_window::Name2, high_score_window::Frame1, {4, 36, 133, 17}, "Bob"},
-                      FormRow{high_score_window::Name3, high_score_window::Frame1, {4, 52, 133, 13}, "Mike"},
-                      FormRow{high_score_window::Name4, high_score_window::Frame1, {4, 68, 133, 25}, "Steve"},
-                      FormRow{high_score_window::Name5, high_score_window::Frame1, {4, 84, 133, 17}, "Jenny"},
-                      FormRow{high_score_window::Name6, high_score_window::Frame1, {4, 100, 133, 17}, "Carlos"},
-                      FormRow{high_score_window::score1, high_score_window::Frame2, {4, 20, 125, 17}, "9500"},
-                      FormRow{high_score_window::score2, high_score_window::Frame2, {4, 36, 125, 17}, "8991"},
-                      FormRow{high_score_window::score3, high_score_window::Frame2, {4, 52, 121, 13}, "6933"},
-                      FormRow{high_score_window::score4, high_score_window::Frame2, {4, 68, 125, 17}, "3442"},
-                      FormRow{high_score_window::score5, high_score_window::Frame2, {4, 84, 117, 17}, "4810"},
-                      FormRow{high_score_window::score6, high_score_window::Frame2, {4, 100, 125, 17}, "1785"}),
+    ::testing::Values(
+        FormRow{high_score_window::Frame1, high_score_window::Form1, {4, 4, 141, 121}, "Name"},
+        FormRow{high_score_window::Frame2, high_score_window::Form1, {148, 4, 133, 121}, "Score"},
+        FormRow{high_score_window::Frame3, high_score_window::Form1, {4, 128, 277, 45}, ""},
+        FormRow{high_score_window::Command1, high_score_window::Frame3, {100, 12, 85, 29}, "ok"},
+        FormRow{high_score_window::Name1, high_score_window::Frame1, {4, 20, 125, 17}, "Ringo"},
+        FormRow{high_score_window::Name2, high_score_window::Frame1, {4, 36, 133, 17}, "Bob"},
+        FormRow{high_score_window::Name3, high_score_window::Frame1, {4, 52, 133, 13}, "Mike"},
+        FormRow{high_score_window::Name4, high_score_window::Frame1, {4, 68, 133, 25}, "Steve"},
+        FormRow{high_score_window::Name5, high_score_window::Frame1, {4, 84, 133, 17}, "Jenny"},
+        FormRow{high_score_window::Name6, high_score_window::Frame1, {4, 100, 133, 17}, "Carlos"},
+        FormRow{high_score_window::score1, high_score_window::Frame2, {4, 20, 125, 17}, "9500"},
+        FormRow{high_score_window::score2, high_score_window::Frame2, {4, 36, 125, 17}, "8991"},
+        FormRow{high_score_window::score3, high_score_window::Frame2, {4, 52, 121, 13}, "6933"},
+        FormRow{high_score_window::score4, high_score_window::Frame2, {4, 68, 125, 17}, "3442"},
+        FormRow{high_score_window::score5, high_score_window::Frame2, {4, 84, 117, 17}, "4810"},
+        FormRow{high_score_window::score6, high_score_window::Frame2, {4, 100, 125, 17}, "1785"}),
     [](const auto& test) { return std::string(test.param.name.Text()); });
 
 TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
@@ -251,19 +282,26 @@ TEST(Layout, CaptionsAndValuesFitTheirBoxes) {
            metrics.height() <= box->height();
   };
   const std::pair<ControlName, QStringList> values[] = {
-      {main_window::Label5, {"50", "0"}},     {main_window::Label6, {"130"}},          {main_window::Label7, {"170"}},
-      {main_window::Label8, {"200"}},         {main_window::Label13, {"999"}},         {main_window::Label16, {"999"}},
-      {main_window::Label18, {"-32768", "99999"}},                          {main_window::Label22, {"9999"}},
-      {main_window::Label20, {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
-      {main_window::RankPanel, {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer",
-                     "Gangstar Dealer!"}},
+      {main_window::Label5, {"50", "0"}},
+      {main_window::Label6, {"130"}},
+      {main_window::Label7, {"170"}},
+      {main_window::Label8, {"200"}},
+      {main_window::Label13, {"999"}},
+      {main_window::Label16, {"999"}},
+      {main_window::Label18, {"-32768", "99999"}},
+      {main_window::Label22, {"9999"}},
+      {main_window::Label20,
+       {"Packing....", "Going to airport", "Flying....", "Checking in..", "Begin Trade"}},
+      {main_window::RankPanel,
+       {"Beginner Dealer", "Cheating Dealer!", "Normal Dealer", "Pimp Dealer", "Gangstar Dealer!"}},
   };
   for (const auto& [name, texts] : values) {
     auto* label = game.Control<QLabel>(name);
     for (const QString& text : texts) EXPECT_TRUE(fits(label, text, 0)) << name << " " << text;
   }
   for (QLabel* label : game.window.findChildren<QLabel*>()) {
-    if (label->objectName().startsWith("Label") && label->objectName() != ToQString(main_window::Label19)) {
+    if (label->objectName().startsWith("Label") &&
+        label->objectName() != ToQString(main_window::Label19)) {
       EXPECT_TRUE(fits(label, label->text(), 0)) << label->objectName();
     }
   }

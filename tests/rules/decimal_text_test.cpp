@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/decimal_text.h"
+
+#include <gtest/gtest.h>
 
 namespace brevix {
 namespace {
@@ -9,9 +9,14 @@ namespace {
 // and never a "-0".
 TEST(DecimalText, WritesPlainWholeNumbers) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},           {-0.0, "0"},        {55, "55"},
-      {-5, "-5"},         {-32768, "-32768"}, {1234567, "1234567"},
-      {1e21, "1000000000000000000000"},       {-4.5e15, "-4500000000000000"},
+      {0, "0"},
+      {-0.0, "0"},
+      {55, "55"},
+      {-5, "-5"},
+      {-32768, "-32768"},
+      {1234567, "1234567"},
+      {1e21, "1000000000000000000000"},
+      {-4.5e15, "-4500000000000000"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(DecimalText(number), text) << number;
 }

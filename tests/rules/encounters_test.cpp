@@ -1,10 +1,11 @@
+#include "travel/encounters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
 #include "support/scripted_services.h"
-#include "travel/encounters.h"
 
 namespace brevix {
 namespace {
@@ -23,10 +24,9 @@ TEST(EncounterNames, AreSeventyDistinctShortAsciiNamesWithTheFixedOnesInPlace) {
     EXPECT_LE(name.size(), 11u) << name;
     for (const char c : name) EXPECT_TRUE(c >= ' ' && c <= '~') << name;
   }
-  const std::pair<int, const char*> fixed[] = {{14, "Some guy"},  {15, "The Police"},
-                                               {16, "Your mom"},  {46, "Shorty"},
-                                               {52, "Home Boy"},  {67, "Agent 009"},
-                                               {69, "Goldie Lox"}};
+  const std::pair<int, const char*> fixed[] = {
+      {14, "Some guy"}, {15, "The Police"}, {16, "Your mom"},  {46, "Shorty"},
+      {52, "Home Boy"}, {67, "Agent 009"},  {69, "Goldie Lox"}};
   for (const auto& [index, name] : fixed) EXPECT_EQ(EncounterNames[index], name);
 }
 

@@ -1,6 +1,7 @@
+#include "core/game_board.h"
+
 #include <gtest/gtest.h>
 
-#include "core/game_board.h"
 #include "support/board_log.h"
 
 namespace brevix {

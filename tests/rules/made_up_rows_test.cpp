@@ -1,8 +1,9 @@
+#include "highscores/made_up_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "highscores/made_up_rows.h"
 #include "support/scripted_services.h"
 
 namespace brevix {

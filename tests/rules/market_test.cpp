@@ -1,6 +1,7 @@
+#include "core/market.h"
+
 #include <gtest/gtest.h>
 
-#include "core/market.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 
@@ -45,22 +46,22 @@ TEST_P(Buying, TakesThePriceOrRefusesWithoutTouchingTheBoard) {
     EXPECT_EQ(board.Holding(Commodity::Acid), 2);
   } else {
     EXPECT_TRUE(services.Dialogs().empty());
-    EXPECT_EQ(log.writes, (std::vector<BoardLog::Write>{
-                              {BoardField::Cash, 0}, {BoardField::Holding, Index(Commodity::Acid)}}));
+    EXPECT_EQ(log.writes,
+              (std::vector<BoardLog::Write>{{BoardField::Cash, 0},
+                                            {BoardField::Holding, Index(Commodity::Acid)}}));
     EXPECT_EQ(board.Holding(Commodity::Acid), 3);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Buying,
-    ::testing::Values(BuyCase{"CashEqualToPrice", 55, 55, true, 55},
-                      BuyCase{"CashOneAbovePrice", 56, 55, false, 1},
-                      BuyCase{"NegativeCash", -5, 11, true, -5},
-                      BuyCase{"NegativeCashAtPriceZero", -5, 0, true, -5},
-                      BuyCase{"PriceZeroWithCash", 1, 0, false, 1},
-                      BuyCase{"PriceZeroWithoutCash", 0, 0, true, 0},
-                      BuyCase{"PlentyOfCash", 1000, 130, false, 870}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, Buying,
+                         ::testing::Values(BuyCase{"CashEqualToPrice", 55, 55, true, 55},
+                                           BuyCase{"CashOneAbovePrice", 56, 55, false, 1},
+                                           BuyCase{"NegativeCash", -5, 11, true, -5},
+                                           BuyCase{"NegativeCashAtPriceZero", -5, 0, true, -5},
+                                           BuyCase{"PriceZeroWithCash", 1, 0, false, 1},
+                                           BuyCase{"PriceZeroWithoutCash", 0, 0, true, 0},
+                                           BuyCase{"PlentyOfCash", 1000, 130, false, 870}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST(Selling, WithNothingHeldShowsTheBoxUnderTheGameTitleAndChangesNothing) {
   BoardLog log;
@@ -88,8 +89,9 @@ TEST(Selling, AddsThePriceToTheCashThenTakesTheUnit) {
 
   EXPECT_EQ(board.Cash(), 55);  // a price of 0 adds nothing, but the unit goes
   EXPECT_EQ(board.Holding(Commodity::Heroin), 1);
-  EXPECT_EQ(log.writes, (std::vector<BoardLog::Write>{
-                            {BoardField::Cash, 0}, {BoardField::Holding, Index(Commodity::Heroin)}}));
+  EXPECT_EQ(log.writes,
+            (std::vector<BoardLog::Write>{{BoardField::Cash, 0},
+                                          {BoardField::Holding, Index(Commodity::Heroin)}}));
 }
 
 TEST(Trading, BuyingAndSellingBackAtOneStopReturnsTheCash) {

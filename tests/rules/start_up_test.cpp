@@ -1,5 +1,7 @@
 // Start-up, new games, the two name codes and names typed to break the game.
 
+#include "core/start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +11,6 @@
 
 #include "core/game_board.h"
 #include "core/location_table.h"
-#include "core/start_up.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 
@@ -45,13 +46,13 @@ NameCase Ordinary(const char* label, std::string typed) {
 // The cash code: the panels turn to the cheater's, and the cash is written
 // only when the number reads.
 NameCase CashCode(const char* label, std::string typed, std::optional<double> cash) {
-  return {label, std::move(typed), cash.value_or(kUntouchedCash), kCheater, kCheatingRank, {},
-          cash.has_value()};
+  return {label, std::move(typed), cash.value_or(kUntouchedCash), kCheater, kCheatingRank,
+          {},    cash.has_value()};
 }
 
 NameCase WeaponCode(const char* label, std::string typed, std::string weapon) {
-  return {label, std::move(typed), kUntouchedCash, kCheater, kCheatingRank, {std::move(weapon)},
-          false};
+  return {label,         std::move(typed),    kUntouchedCash, kCheater,
+          kCheatingRank, {std::move(weapon)}, false};
 }
 
 constexpr std::nullopt_t kNoCash = std::nullopt;
@@ -85,44 +86,27 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NameHandling,
     ::testing::Values(
         // Ordinary names, and the near misses of the two codes.
-        Ordinary("AcceptedDefault", "Guest"),
-        Ordinary("Cancelled", ""),
-        Ordinary("BlanksOnly", "   "),
-        Ordinary("CapitalX", "X500"),
-        Ordinary("CapitalG", "GUzi"),
-        Ordinary("BlankBeforeX", " x500"),
-        Ordinary("BlankBeforeG", " gUzi"),
+        Ordinary("AcceptedDefault", "Guest"), Ordinary("Cancelled", ""),
+        Ordinary("BlanksOnly", "   "), Ordinary("CapitalX", "X500"), Ordinary("CapitalG", "GUzi"),
+        Ordinary("BlankBeforeX", " x500"), Ordinary("BlankBeforeG", " gUzi"),
         // The cash code's numbers.
-        CashCode("XAlone", "x", kNoCash),
-        CashCode("XNegative", "x-5", -5),
-        CashCode("XPlusSign", "x+12", 12),
-        CashCode("XBlanksAround", "x  12\t ", 12),
+        CashCode("XAlone", "x", kNoCash), CashCode("XNegative", "x-5", -5),
+        CashCode("XPlusSign", "x+12", 12), CashCode("XBlanksAround", "x  12\t ", 12),
         CashCode("XLeadingZeros", "x007", 7),
         CashCode("XManyLeadingZeros", "x0000000000000032767", 32767),
-        CashCode("XHalfToEvenDown", "x2.5", 2),
-        CashCode("XHalfToEvenUp", "x3.5", 4),
-        CashCode("XNegativeHalfToEven", "x-2.5", -2),
-        CashCode("XNegativeHalfUp", "x-3.5", -4),
+        CashCode("XHalfToEvenDown", "x2.5", 2), CashCode("XHalfToEvenUp", "x3.5", 4),
+        CashCode("XNegativeHalfToEven", "x-2.5", -2), CashCode("XNegativeHalfUp", "x-3.5", -4),
         CashCode("XJustAboveHalf", "x2.50000000000000000000001", 3),
-        CashCode("XBelowHalf", "x2.4999999", 2),
-        CashCode("XFractionOnly", "x.6", 1),
-        CashCode("XTrailingPoint", "x12.", 12),
-        CashCode("XNegativeZero", "x-0.4", 0),
-        CashCode("NegativeZero", "x-0", 0),
-        CashCode("PlusHalf", "x+0.5", 0),
-        CashCode("OneAndAHalf", "x1.5", 2),
-        CashCode("X420", "x420", 420),
-        CashCode("XThenWeaponCode", "xg5", kNoCash),
-        CashCode("XPointAlone", "x.", kNoCash),
-        CashCode("XSignAlone", "x-", kNoCash),
-        CashCode("XTwoSigns", "x--5", kNoCash),
-        CashCode("XSignThenBlank", "x- 5", kNoCash),
-        CashCode("XBlankInside", "x1 2", kNoCash),
-        CashCode("XTrailingText", "x12abc", kNoCash),
-        CashCode("DivideByZero", "x1/0", kNoCash),
+        CashCode("XBelowHalf", "x2.4999999", 2), CashCode("XFractionOnly", "x.6", 1),
+        CashCode("XTrailingPoint", "x12.", 12), CashCode("XNegativeZero", "x-0.4", 0),
+        CashCode("NegativeZero", "x-0", 0), CashCode("PlusHalf", "x+0.5", 0),
+        CashCode("OneAndAHalf", "x1.5", 2), CashCode("X420", "x420", 420),
+        CashCode("XThenWeaponCode", "xg5", kNoCash), CashCode("XPointAlone", "x.", kNoCash),
+        CashCode("XSignAlone", "x-", kNoCash), CashCode("XTwoSigns", "x--5", kNoCash),
+        CashCode("XSignThenBlank", "x- 5", kNoCash), CashCode("XBlankInside", "x1 2", kNoCash),
+        CashCode("XTrailingText", "x12abc", kNoCash), CashCode("DivideByZero", "x1/0", kNoCash),
         // Just inside and just outside the 16-bit range.
-        CashCode("XUpperLimit", "x32767", 32767),
-        CashCode("TopInside", "x32767.4999999", 32767),
+        CashCode("XUpperLimit", "x32767", 32767), CashCode("TopInside", "x32767.4999999", 32767),
         CashCode("XAboveRange", "x32768", kNoCash),
         CashCode("XAboveRangeByRounding", "x32767.5", kNoCash),
         CashCode("XLowerLimit", "x-32768", -32768),
@@ -131,35 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
         CashCode("XBelowRange", "x-32769", kNoCash),
         CashCode("XHuge", "x99999999999999999999999", kNoCash),
         // Exponents.
-        CashCode("Exponent", "x1e3", kNoCash),
-        CashCode("ExponentCapital", "x1E3", kNoCash),
+        CashCode("Exponent", "x1e3", kNoCash), CashCode("ExponentCapital", "x1E3", kNoCash),
         CashCode("NegativeExponent", "x25e-1", kNoCash),
         // Hexadecimal.
-        CashCode("HexC", "x0x1F", kNoCash),
-        CashCode("HexBasic", "x&H1F", kNoCash),
+        CashCode("HexC", "x0x1F", kNoCash), CashCode("HexBasic", "x&H1F", kNoCash),
         CashCode("HexHash", "x#1F", kNoCash),
         // Digit grouping, a comma for the point, a currency sign.
-        CashCode("GroupComma", "x1,000", kNoCash),
-        CashCode("GroupBlank", "x1 000", kNoCash),
+        CashCode("GroupComma", "x1,000", kNoCash), CashCode("GroupBlank", "x1 000", kNoCash),
         CashCode("GroupApostrophe", "x1'000", kNoCash),
         CashCode("GroupUnderscore", "x1_000", kNoCash),
         CashCode("GermanNotation", "x1.000,5", kNoCash),
-        CashCode("XCommaFraction", "x2,5", kNoCash),
-        CashCode("XCurrency", "x$5", kNoCash),
+        CashCode("XCommaFraction", "x2,5", kNoCash), CashCode("XCurrency", "x$5", kNoCash),
         CashCode("EuroAfterNumber", "x12\xe2\x82\xac", kNoCash),
         // Infinity and not-a-number.
-        CashCode("Inf", "xinf", kNoCash),
-        CashCode("Infinity", "x-Infinity", kNoCash),
-        CashCode("NaN", "xNaN", kNoCash),
-        CashCode("NanLower", "xnan", kNoCash),
+        CashCode("Inf", "xinf", kNoCash), CashCode("Infinity", "x-Infinity", kNoCash),
+        CashCode("NaN", "xNaN", kNoCash), CashCode("NanLower", "xnan", kNoCash),
         // Digits outside ASCII are no digits.
         CashCode("FullwidthDigits", "x\xef\xbc\x91\xef\xbc\x92", kNoCash),
         CashCode("ArabicIndicDigit", "x\xd9\xa3", kNoCash),
         // Line breaks and other control characters.
-        CashCode("XThenNewline", "x12\n", kNoCash),
-        CashCode("XBetweenTabs", "x\t12\t", 12),
-        CashCode("XThenNul", std::string("x12\0", 4), kNoCash),
-        Ordinary("LineBreak", "Bob\nSmith"),
+        CashCode("XThenNewline", "x12\n", kNoCash), CashCode("XBetweenTabs", "x\t12\t", 12),
+        CashCode("XThenNul", std::string("x12\0", 4), kNoCash), Ordinary("LineBreak", "Bob\nSmith"),
         Ordinary("CarriageReturn", "Bob\r\n"),
         Ordinary("ControlCharacters", std::string("\x01\x02\x1b[31m", 7)),
         Ordinary("NulInside", std::string("a\0b", 3)),
@@ -170,18 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
         CashCode("HugeFraction", "x1." + std::string(100000, '4'), 1),
         WeaponCode("HugeWeapon", "g" + kHugeName, kHugeName),
         // Markup and entities are text like any other.
-        Ordinary("Bold", "<b>hi</b>"),
-        Ordinary("Entities", "&amp;&lt;&#65;"),
+        Ordinary("Bold", "<b>hi</b>"), Ordinary("Entities", "&amp;&lt;&#65;"),
         Ordinary("ScriptTag", "<script>alert(1)</script>"),
         WeaponCode("MarkupWeapon", "g<i>Uzi</i>", "<i>Uzi</i>"),
         // Outside ASCII, first and later.
         Ordinary("AccentedFirst", "\xc3\x85ngstr\xc3\xb6m"),
         Ordinary("CjkName", "\xe5\x90\x8d\xe5\x89\x8d"),
-        Ordinary("XWithDotAbove", "\xe1\xba\x8b" "5"),
+        Ordinary("XWithDotAbove",
+                 "\xe1\xba\x8b"
+                 "5"),
         WeaponCode("EmojiWeapon", "g\xf0\x9f\x94\xab", "\xf0\x9f\x94\xab"),
         // The weapon code.
-        WeaponCode("GAlone", "g", ""),
-        WeaponCode("GWithText", "gUzi", "Uzi"),
+        WeaponCode("GAlone", "g", ""), WeaponCode("GWithText", "gUzi", "Uzi"),
         WeaponCode("GWithNumber", "g x5", " x5")),
     [](const auto& test) { return std::string(test.param.label); });
 
@@ -254,9 +230,9 @@ TEST(StartUp, ShowsThePlacesInCaseInsensitiveAlphabeticalOrder) {
   StartUp(board, services);
 
   const std::vector<std::string> expected = {
-      "Amsterdam", "Birmingham", "Chicago",   "China",     "Colombia",    "Dallas",
-      "Denver",    "Detroit City", "Downtown L.A.", "Gothom City", "Hawaii", "Jamacia",
-      "Japan",     "Manhatten", "Miami",     "New Orleans", "Romulas",   "The Bronx"};
+      "Amsterdam", "Birmingham",   "Chicago",       "China",       "Colombia", "Dallas",
+      "Denver",    "Detroit City", "Downtown L.A.", "Gothom City", "Hawaii",   "Jamacia",
+      "Japan",     "Manhatten",    "Miami",         "New Orleans", "Romulas",  "The Bronx"};
   EXPECT_EQ(board.Locations(), expected);
   EXPECT_FALSE(board.SelectedLocationIndex().has_value());
 }
@@ -328,7 +304,8 @@ TEST_F(GuestBegins, NewGameWritesInItsStepOrder) {
 
   std::vector<BoardLog::Write> expected = NameThenTheTenLocks();
   for (int good = 0; good < kCommodityCount; ++good) expected.emplace_back(BoardField::Price, good);
-  for (int good = 0; good < kCommodityCount; ++good) expected.emplace_back(BoardField::Holding, good);
+  for (int good = 0; good < kCommodityCount; ++good)
+    expected.emplace_back(BoardField::Holding, good);
   expected.emplace_back(BoardField::Cash, 0);
   EXPECT_EQ(log.writes, expected);
 }

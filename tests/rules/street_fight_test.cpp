@@ -1,10 +1,11 @@
 // Punch and shoot.
 
+#include "fight/street_fight.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "fight/street_fight.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 
@@ -75,34 +76,70 @@ TEST_P(PunchOutcomeRows, WritesItsMessageThenItsEffectsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PunchOutcomeRows,
     ::testing::Values(
-        PunchCase{1, "You punched him and got weed!", {4, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
-        PunchCase{2, "You punched him and got acid!", {3, 5, 5, 6}, kCash, kArmed, {{F::Holding, 1}}},
-        PunchCase{3, "You punched him and got coke!", {3, 4, 6, 6}, kCash, kArmed, {{F::Holding, 2}}},
-        PunchCase{4, "You punched him and got herion!", {3, 4, 5, 7}, kCash, kArmed, {{F::Holding, 3}}},
+        PunchCase{
+            1, "You punched him and got weed!", {4, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
+        PunchCase{
+            2, "You punched him and got acid!", {3, 5, 5, 6}, kCash, kArmed, {{F::Holding, 1}}},
+        PunchCase{
+            3, "You punched him and got coke!", {3, 4, 6, 6}, kCash, kArmed, {{F::Holding, 2}}},
+        PunchCase{
+            4, "You punched him and got herion!", {3, 4, 5, 7}, kCash, kArmed, {{F::Holding, 3}}},
         PunchCase{5, "You punched him and got money!", kHeld, 420, kArmed, {{F::Cash, 0}}},
         PunchCase{6, "You lost all your weed!", {0, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
-        PunchCase{7, "Ouch, he slapped you and took some acid!", {3, 0, 5, 6}, kCash, kArmed,
+        PunchCase{7,
+                  "Ouch, he slapped you and took some acid!",
+                  {3, 0, 5, 6},
+                  kCash,
+                  kArmed,
                   {{F::Holding, 1}}},
-        PunchCase{8, "You just got your ass kicked! You got jack shit!", {0, 0, 0, 0}, kCash, kArmed,
+        PunchCase{8,
+                  "You just got your ass kicked! You got jack shit!",
+                  {0, 0, 0, 0},
+                  kCash,
+                  kArmed,
                   {{F::Holding, 2}, {F::Holding, 3}, {F::Holding, 1}, {F::Holding, 0}}},
-        PunchCase{9, "You just lost all money he was from the ghetto", kHeld, 0, kArmed, {{F::Cash, 0}}},
+        PunchCase{
+            9, "You just lost all money he was from the ghetto", kHeld, 0, kArmed, {{F::Cash, 0}}},
         PunchCase{10,
                   "You fucking idiot that was a cop! You lost all money but 15 bucks you had in "
                   "your sock",
-                  kHeld, 15, kArmed, {{F::Cash, 0}}},
-        PunchCase{11, "You picked up a nice 9 mili", kHeld, kCash, {"Uzi", "9 Millimeter"},
+                  kHeld,
+                  15,
+                  kArmed,
+                  {{F::Cash, 0}}},
+        PunchCase{11,
+                  "You picked up a nice 9 mili",
+                  kHeld,
+                  kCash,
+                  {"Uzi", "9 Millimeter"},
                   {{F::WeaponAdded, 1}}},
-        PunchCase{12, "Shit you just got a uzi!!", kHeld, kCash, {"Uzi", "Uzi"}, {{F::WeaponAdded, 1}}},
-        PunchCase{13, "You got a squirtgun full of bleach!", kHeld, kCash, {"Uzi", "Bleach Gun"},
+        PunchCase{
+            12, "Shit you just got a uzi!!", kHeld, kCash, {"Uzi", "Uzi"}, {{F::WeaponAdded, 1}}},
+        PunchCase{13,
+                  "You got a squirtgun full of bleach!",
+                  kHeld,
+                  kCash,
+                  {"Uzi", "Bleach Gun"},
                   {{F::WeaponAdded, 1}}},
         PunchCase{14, "You lost all guns", kHeld, kCash, {}, {{F::WeaponsCleared, 0}}},
         PunchCase{15, "You just got your guns jacked!", kHeld, kCash, {}, {{F::WeaponsCleared, 0}}},
         PunchCase{16, kRow16, kHeld, kCash, {}, {{F::WeaponsCleared, 0}}},
         PunchCase{17, "Damn man nothing happened", kHeld, kCash, kArmed, {}},
-        PunchCase{18, "You fucking got a Tech-9! Damn kick ass!", kHeld, kCash, {"Uzi", "Tech-9"},
+        PunchCase{18,
+                  "You fucking got a Tech-9! Damn kick ass!",
+                  kHeld,
+                  kCash,
+                  {"Uzi", "Tech-9"},
                   {{F::WeaponAdded, 1}}},
-        PunchCase{19, "You fucking lost it all man!", {0, 0, 0, 0}, kCash, {},
-                  {{F::Holding, 2}, {F::Holding, 3}, {F::Holding, 1}, {F::Holding, 0},
+        PunchCase{19,
+                  "You fucking lost it all man!",
+                  {0, 0, 0, 0},
+                  kCash,
+                  {},
+                  {{F::Holding, 2},
+                   {F::Holding, 3},
+                   {F::Holding, 1},
+                   {F::Holding, 0},
                    {F::WeaponsCleared, 0}}},
         PunchCase{20, "You pussy slapped him!", kHeld, kCash, kArmed, {}}),
     [](const auto& test) { return "Row" + std::to_string(test.param.row); });
@@ -199,12 +236,14 @@ TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Shooting,
-    ::testing::Values(
-        ShootCase{"NothingPicked", {"Uzi"}, std::nullopt, true, kArrival},
-        ShootCase{"EmptyEntryPicked", {"Uzi", ""}, 1, true, kArrival},
-        ShootCase{"NineMillimeter", {"Uzi", "9 Millimeter"}, 1, false,
-                  "You shot 'em with a 9 Millimeter"},
-        ShootCase{"Markup", {"<b>x</b>"}, 0, false, "You shot 'em with a <b>x</b>"}),
+    ::testing::Values(ShootCase{"NothingPicked", {"Uzi"}, std::nullopt, true, kArrival},
+                      ShootCase{"EmptyEntryPicked", {"Uzi", ""}, 1, true, kArrival},
+                      ShootCase{"NineMillimeter",
+                                {"Uzi", "9 Millimeter"},
+                                1,
+                                false,
+                                "You shot 'em with a 9 Millimeter"},
+                      ShootCase{"Markup", {"<b>x</b>"}, 0, false, "You shot 'em with a <b>x</b>"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace

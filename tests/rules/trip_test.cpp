@@ -1,6 +1,8 @@
 // Trips: the order of the draws, the staged pauses, the locks and what may
 // happen inside a pause.
 
+#include "travel/trip.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 #include "support/scripted_trip.h"
-#include "travel/trip.h"
 
 namespace brevix {
 namespace {
@@ -31,7 +32,8 @@ class TripTest : public ::testing::Test {
 
   // Person "Some guy", remark 7, the given price numbers, then the pauses.
   void ScriptTrip(double price_random, std::array<int, 4> pauses) {
-    testing::ScriptTrip(services, {.person = 14, .remark = 7, .prices = price_random, .pauses = pauses});
+    testing::ScriptTrip(services,
+                        {.person = 14, .remark = 7, .prices = price_random, .pauses = pauses});
   }
 
   bool AllButtons(bool enabled) const {
@@ -103,12 +105,11 @@ TEST_P(TripPrices, SpanEachGoodsRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TripPrices,
-    ::testing::Values(PriceCase{"Lowest", 0.0, {11, 31, 71, 101}},
-                      PriceCase{"Highest", kJustBelowOne, {50, 130, 170, 200}},
-                      PriceCase{"Middle", 0.5, {31, 81, 121, 151}}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, TripPrices,
+                         ::testing::Values(PriceCase{"Lowest", 0.0, {11, 31, 71, 101}},
+                                           PriceCase{"Highest", kJustBelowOne, {50, 130, 170, 200}},
+                                           PriceCase{"Middle", 0.5, {31, 81, 121, 151}}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // With every pause 0 nothing waits, yet the trip still dispatches events five
 // times: after each stage's progress and after the reset.

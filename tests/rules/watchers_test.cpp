@@ -16,7 +16,8 @@ namespace {
 
 using testing::WiredGame;
 
-constexpr const char* kWinPrompt = "You win!! Would you like to enter your name into the high score?";
+constexpr const char* kWinPrompt =
+    "You win!! Would you like to enter your name into the high score?";
 const std::vector<std::string> kArsenal = {"Bazooka", "Gernade Launcher", "Flame Thrower",
                                            "Sawed Off", "BB Gun"};
 
@@ -54,23 +55,19 @@ TEST_P(RankLadderRows, TitleAndPromptFollowTheStartingCash) {
   EXPECT_FALSE(game.services.Tick(GameTimer::Timer1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RankLadderRows,
-                         ::testing::Values(RankCase{-5, "Cheating Dealer!", 0, false},
-                                           RankCase{500, "Cheating Dealer!", 0, false},
-                                           RankCase{501, "Normal Dealer", 1, false},
-                                           RankCase{4999, "Normal Dealer", 1, false},
-                                           RankCase{5000, "Cheating Dealer!", 0, false},
-                                           RankCase{5001, "Cheating Dealer!", 0, false},
-                                           RankCase{5002, "Pimp Dealer", 1, false},
-                                           RankCase{9000, "Pimp Dealer", 1, false},
-                                           RankCase{9001, "Gangstar Dealer!", 2, true},
-                                           RankCase{9999, "Gangstar Dealer!", 2, true},
-                                           RankCase{10000, "Gangstar Dealer!", 1, true},
-                                           RankCase{32767, "Gangstar Dealer!", 1, true}),
-                         [](const auto& test) {
-                           const long cash = static_cast<long>(test.param.cash);
-                           return (cash < 0 ? "CashMinus" : "Cash") + std::to_string(std::abs(cash));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RankLadderRows,
+    ::testing::Values(
+        RankCase{-5, "Cheating Dealer!", 0, false}, RankCase{500, "Cheating Dealer!", 0, false},
+        RankCase{501, "Normal Dealer", 1, false}, RankCase{4999, "Normal Dealer", 1, false},
+        RankCase{5000, "Cheating Dealer!", 0, false}, RankCase{5001, "Cheating Dealer!", 0, false},
+        RankCase{5002, "Pimp Dealer", 1, false}, RankCase{9000, "Pimp Dealer", 1, false},
+        RankCase{9001, "Gangstar Dealer!", 2, true}, RankCase{9999, "Gangstar Dealer!", 2, true},
+        RankCase{10000, "Gangstar Dealer!", 1, true}, RankCase{32767, "Gangstar Dealer!", 1, true}),
+    [](const auto& test) {
+      const long cash = static_cast<long>(test.param.cash);
+      return (cash < 0 ? "CashMinus" : "Cash") + std::to_string(std::abs(cash));
+    });
 
 struct WinCase {
   const char* label;
@@ -114,13 +111,12 @@ TEST_P(WinAnswers, OpenTheHighScoresOnlyForYesAndAName) {
   EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WinAnswers,
-    ::testing::Values(WinCase{"YesAndName", kAnswerYes, "Ringo", true},
-                      WinCase{"YesAndBlanks", kAnswerYes, "   ", true},
-                      WinCase{"YesThenCancel", kAnswerYes, "", false},
-                      WinCase{"No", kAnswerNo, std::nullopt, false}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, WinAnswers,
+                         ::testing::Values(WinCase{"YesAndName", kAnswerYes, "Ringo", true},
+                                           WinCase{"YesAndBlanks", kAnswerYes, "   ", true},
+                                           WinCase{"YesThenCancel", kAnswerYes, "", false},
+                                           WinCase{"No", kAnswerNo, std::nullopt, false}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // A tick that comes while the check waits in either dialog is dropped: the
 // prompt shows once per switch-on.
@@ -273,8 +269,8 @@ TEST(RefreshShoot, ReenablesShootInTheMiddleOfATrip) {
   game.services.on_pump = [&] {
     if (game.services.waits != 1) return;
     game.services.Tick(GameTimer::Timer2);
-    shoot_during_pause = game.board.ButtonEnabled(GameButton::Shoot) &&
-                         !game.board.ButtonEnabled(GameButton::Punch);
+    shoot_during_pause =
+        game.board.ButtonEnabled(GameButton::Shoot) && !game.board.ButtonEnabled(GameButton::Punch);
   };
 
   Travel(game.board, game.services);

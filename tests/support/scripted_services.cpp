@@ -31,8 +31,8 @@ void ScriptedServices::RunWhileOpen(Answer& answer) {
 
 int ScriptedServices::ShowMessage(std::string_view prompt, MessageStyle style,
                                   std::string_view title) {
-  dialogs_.push_back({DialogSeen::Kind::Message, std::string(prompt), style,
-                      std::string(DialogTitle(title)), {}});
+  dialogs_.push_back(
+      {DialogSeen::Kind::Message, std::string(prompt), style, std::string(DialogTitle(title)), {}});
   if (button_answers_.empty()) {
     // An OK box needs no script; a question does.
     if (style == MessageStyle::YesNo) {

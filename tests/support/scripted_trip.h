@@ -24,8 +24,8 @@ constexpr double PauseDraw(int seconds) { return (seconds + 0.5) / 3; }
 
 // Queues the numbers of one trip, in the order the trip draws them.
 inline void ScriptTrip(ScriptedServices& services, const TripScript& trip = {}) {
-  services.QueueRandom({(trip.person + 0.5) / EncounterNames.size(),
-                        (trip.remark + 0.5) / EncounterRemarks.size()});
+  services.QueueRandom(
+      {(trip.person + 0.5) / EncounterNames.size(), (trip.remark + 0.5) / EncounterRemarks.size()});
   for (int good = 0; good < kCommodityCount; ++good) services.QueueRandom({trip.prices});
   for (const int seconds : trip.pauses) services.QueueRandom({PauseDraw(seconds)});
 }

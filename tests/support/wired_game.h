@@ -33,7 +33,8 @@ struct WiredGame {
           break;
         case ControlEvent::Timer:
           for (int timer = 0; timer < kGameTimerCount; ++timer) {
-            if (kGameTimerNames[timer] == wire.source) services.SetTimerHandler(GameTimer(timer), run);
+            if (kGameTimerNames[timer] == wire.source)
+              services.SetTimerHandler(GameTimer(timer), run);
           }
           break;
         case ControlEvent::Load:

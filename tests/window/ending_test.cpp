@@ -70,13 +70,20 @@ void PrintTo(Ending ending, std::ostream* out) {
 // Each moment's name, in a switch that the compiler checks covers them all.
 const char* NameOf(Moment moment) {
   switch (moment) {
-    case Moment::Playing: return "Playing";
-    case Moment::NewGamesPrompt: return "NewGamesPrompt";
-    case Moment::WinPrompt: return "WinPrompt";
-    case Moment::HighScoreName: return "HighScoreName";
-    case Moment::HighScoresOpen: return "HighScoresOpen";
-    case Moment::RefusalBox: return "RefusalBox";
-    case Moment::TripsPause: return "TripsPause";
+    case Moment::Playing:
+      return "Playing";
+    case Moment::NewGamesPrompt:
+      return "NewGamesPrompt";
+    case Moment::WinPrompt:
+      return "WinPrompt";
+    case Moment::HighScoreName:
+      return "HighScoreName";
+    case Moment::HighScoresOpen:
+      return "HighScoresOpen";
+    case Moment::RefusalBox:
+      return "RefusalBox";
+    case Moment::TripsPause:
+      return "TripsPause";
   }
   return "?";
 }

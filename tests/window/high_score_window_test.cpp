@@ -1,5 +1,7 @@
 // The high-score window, and the watchers at work in the real window.
 
+#include "highscores/high_score_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,7 +15,6 @@
 #include <QTimer>
 
 #include "highscores/high_score_layout.h"
-#include "highscores/high_score_window.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 

@@ -4,12 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <tuple>
-#include <vector>
-
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
@@ -20,12 +14,17 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include "controls/board_label.h"
 #include "support/scripted_trip.h"
@@ -42,8 +41,8 @@ struct LookRow {
   double point_size;
   bool bold;
   Qt::Alignment horizontal;
-  QColor text;     // invalid: the default
-  QColor back;     // invalid: the default
+  QColor text;  // invalid: the default
+  QColor back;  // invalid: the default
 };
 
 void PrintTo(const LookRow& row, std::ostream* out) { *out << row.name; }
@@ -80,9 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         LookRow{main_window::Label1, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
         LookRow{main_window::Label5, kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
         LookRow{main_window::Label8, kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
-        LookRow{main_window::Label13, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
-        LookRow{main_window::Label16, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF), QColor(0xC0C0C0)},
-        LookRow{main_window::Label17, kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000), QColor(0xC0C0C0)},
+        LookRow{main_window::Label13, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF),
+                QColor(0xC0C0C0)},
+        LookRow{main_window::Label16, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF),
+                QColor(0xC0C0C0)},
+        LookRow{main_window::Label17, kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000),
+                QColor(0xC0C0C0)},
         LookRow{main_window::Label18, kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}},
         LookRow{main_window::Label19, "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}},
         LookRow{main_window::Label20, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
@@ -112,7 +114,8 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
     const QColor seen = picture.pixelColor(spot * picture.devicePixelRatio());
     const QColor frame = label->parentWidget()->palette().color(QPalette::Window);
-    EXPECT_EQ(seen, label->objectName() == ToQString(main_window::Label20) ? frame : own) << label->objectName();
+    EXPECT_EQ(seen, label->objectName() == ToQString(main_window::Label20) ? frame : own)
+        << label->objectName();
   }
 }
 
@@ -270,7 +273,11 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
        }},
       {"progress", [&] { board.SetTripProgressValue(3); }},
       {"next stage", [&] { board.SetStageLine("Going to airport"); }},
-      {"last stage", [&] { board.SetStageLine("Checking in.."); board.SetTripProgressValue(10); }},
+      {"last stage",
+       [&] {
+         board.SetStageLine("Checking in..");
+         board.SetTripProgressValue(10);
+       }},
       {"arrival",
        [&] {
          board.SetTripProgressValue(0);
@@ -293,7 +300,11 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
       {"button focused", [&] { buy_acid->setFocus(); }},
       {"button held down", [&] { QTest::mousePress(buy_acid, Qt::LeftButton); }},
       {"button let go", [&] { QTest::mouseRelease(buy_acid, Qt::LeftButton); }},
-      {"place chosen", [&] { places->setFocus(); board.SelectLocation(4); }},
+      {"place chosen",
+       [&] {
+         places->setFocus();
+         board.SelectLocation(4);
+       }},
       {"punch locked", [&] { board.SetButtonEnabled(GameButton::Punch, false); }},
   };
   const auto screen_is_fresh = [&] {
@@ -333,10 +344,12 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   GameWindow game;
   game.StartAs("x777");
   const std::pair<ControlName, const char*> fields[] = {
-      {main_window::Label18, "Cash"},     {main_window::Label5, "Weed price"}, {main_window::Label14, "Acid held"},
-      {main_window::Label22, "Day"},      {main_window::RankPanel, "Rank"},    {main_window::NamePanel, "Player name"},
-      {main_window::Label19, "Message"},  {main_window::Command1, "Buy Weed"}, {main_window::List2, "Places to go"},
-      {main_window::Label7, "Cocaine price"}, {main_window::Label16, "Heroin held"}, {main_window::Command6, "Sell Cocaine"},
+      {main_window::Label18, "Cash"},        {main_window::Label5, "Weed price"},
+      {main_window::Label14, "Acid held"},   {main_window::Label22, "Day"},
+      {main_window::RankPanel, "Rank"},      {main_window::NamePanel, "Player name"},
+      {main_window::Label19, "Message"},     {main_window::Command1, "Buy Weed"},
+      {main_window::List2, "Places to go"},  {main_window::Label7, "Cocaine price"},
+      {main_window::Label16, "Heroin held"}, {main_window::Command6, "Sell Cocaine"},
   };
   for (const auto& [name, description] : fields) {
     SCOPED_TRACE(name);

@@ -6,14 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <optional>
-#include <functional>
-#include <random>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -23,11 +15,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "controls/board_label.h"
 #include "core/random_source.h"
 #include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
-#include "controls/board_label.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
 #include "window/window_test_support.h"
@@ -62,7 +61,9 @@ class PlayServices : public testing::ScriptedWindowServices {
         [&] { return "x" + std::to_string(Between(-40000, 40000)); },
         [] { return std::string("x420"); },
         [&] { return "x" + std::to_string(Between(9001, 12000)); },
-        [&] { return "x" + std::to_string(Between(0, 999)) + "." + std::to_string(Between(0, 99)); },
+        [&] {
+          return "x" + std::to_string(Between(0, 999)) + "." + std::to_string(Between(0, 99));
+        },
         [] { return std::string("x"); },
         [&] { return "g" + Word(); },
         [] { return std::string("g"); },
@@ -77,7 +78,9 @@ class PlayServices : public testing::ScriptedWindowServices {
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(player); }
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(player); }
-  std::size_t Pick(std::size_t count) { return static_cast<std::size_t>(Between(0, int(count) - 1)); }
+  std::size_t Pick(std::size_t count) {
+    return static_cast<std::size_t>(Between(0, int(count) - 1));
+  }
   std::string Word() {
     std::string word;
     for (int letter = Between(0, 12); letter > 0; --letter) word += char('a' + Between(0, 25));
@@ -100,14 +103,15 @@ class RandomPlay {
     places_ = testing::Find<QListWidget>(window_, main_window::List2);
     file_menu_ = testing::Find<QMenu>(window_, main_window::mnuitemfile);
     // The stage line tells when a trip starts and when it arrives.
-    QObject::connect(testing::Find<BoardLabel>(window_, main_window::Label20), &BoardLabel::Change, [this] {
-      const QString stage = testing::Find<QLabel>(window_, main_window::Label20)->text();
-      if (stage == "Packing....") ++trips_started_;
-      if (stage == "Begin Trade") {
-        ++trips_arrived_;
-        punches_this_stop_ = 0;
-      }
-    });
+    QObject::connect(
+        testing::Find<BoardLabel>(window_, main_window::Label20), &BoardLabel::Change, [this] {
+          const QString stage = testing::Find<QLabel>(window_, main_window::Label20)->text();
+          if (stage == "Packing....") ++trips_started_;
+          if (stage == "Begin Trade") {
+            ++trips_arrived_;
+            punches_this_stop_ = 0;
+          }
+        });
     QObject::connect(buttons_[Index(GameButton::Punch)], &QPushButton::clicked,
                      [this] { ++punches_this_stop_; });
     services_.script.on_pump = [this] { DuringTrip(); };
@@ -125,7 +129,8 @@ class RandomPlay {
       Settle();
       last_ = what;
       if (window_.ScoreBoard().Window() != nullptr) ++actions_with_high_scores_;
-      if (weapons_->count() == 5 && weapons_->item(0)->text() == "Bazooka") ++actions_after_arsenal_;
+      if (weapons_->count() == 5 && weapons_->item(0)->text() == "Bazooka")
+        ++actions_after_arsenal_;
       Check(trips_started_ == trips_arrived_, "a trip did not arrive");
       Check(Board().DayCount() == day_before + (trips_arrived_ - arrivals_before),
             "the day count did not rise by one per trip");
@@ -145,8 +150,8 @@ class RandomPlay {
   void Check(bool holds, const std::string& promise) {
     if (holds || failed_) return;
     failed_ = true;
-    ADD_FAILURE() << "seed " << seed_ << " (BREVIX_PLAY_SEED replays it), action "
-                  << action_ << " (" << last_ << "): " << promise;
+    ADD_FAILURE() << "seed " << seed_ << " (BREVIX_PLAY_SEED replays it), action " << action_
+                  << " (" << last_ << "): " << promise;
   }
 
   // Lets the watchers run until every timer rests or is off.
@@ -162,8 +167,8 @@ class RandomPlay {
   }
 
   void PressInList(QListWidget* list) {
-    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
-                            Qt::Key_PageDown, Qt::Key_PageUp};
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
     list->setFocus();
     QTest::keyClick(list, keys[services_.Pick(std::size(keys))]);
   }
@@ -194,12 +199,14 @@ class RandomPlay {
     if (places_->isEnabled()) {
       const int row = services_.Between(0, places_->count() - 1);
       travel_move = moves.size();
-      moves.emplace_back("click place " + std::to_string(row), [this, row] { ClickRow(places_, row); });
+      moves.emplace_back("click place " + std::to_string(row),
+                         [this, row] { ClickRow(places_, row); });
       moves.emplace_back("keys in the places", [this] { PressInList(places_); });
     }
     if (weapons_->count() > 0) {
       const int row = services_.Between(0, weapons_->count() - 1);
-      moves.emplace_back("click weapon " + std::to_string(row), [this, row] { ClickRow(weapons_, row); });
+      moves.emplace_back("click weapon " + std::to_string(row),
+                         [this, row] { ClickRow(weapons_, row); });
       moves.emplace_back("keys in the weapons", [this] { PressInList(weapons_); });
     }
     moves.emplace_back("Ctrl+N", [this] { Shortcut(Qt::Key_N); });
@@ -209,8 +216,9 @@ class RandomPlay {
     moves.emplace_back("File > Save Game...", [this] { FromFileMenu(main_window::lol); });
     moves.emplace_back("File > Load Game...", [this] { FromFileMenu(main_window::ijd); });
     if (HighScoreWindow* form = window_.ScoreBoard().Window()) {
-      moves.emplace_back("high scores: ok",
-                         [form] { testing::Find<QPushButton>(*form, high_score_window::Command1)->click(); });
+      moves.emplace_back("high scores: ok", [form] {
+        testing::Find<QPushButton>(*form, high_score_window::Command1)->click();
+      });
       moves.emplace_back("high scores: close control", [form] { form->close(); });
     }
     // Trips are the game's turns: lean on them.
@@ -252,7 +260,8 @@ class RandomPlay {
                                    main_window::Label22};
     for (const ControlName field : numbers) {
       const QString text = testing::Find<QLabel>(window_, field)->text();
-      Check(plain_number.match(text).hasMatch(), std::string(field.Text()) + " shows " + text.toStdString());
+      Check(plain_number.match(text).hasMatch(),
+            std::string(field.Text()) + " shows " + text.toStdString());
     }
     for (const Commodity good : kCommodities) {
       Check(Board().Holding(good) >= 0, "a holding fell below 0");

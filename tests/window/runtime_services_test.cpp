@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
@@ -12,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 
 #include "shell/qt_runtime_services.h"
 #include "window/window_test_support.h"
@@ -65,17 +64,17 @@ TEST_P(MessageBoxes, ShowTheirStyleAndReportTheButtonPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageBoxes,
-    ::testing::Values(
-        MessageRow{"OkWithoutTitle", MessageStyle::Ok, "", "Brevix2", QMessageBox::NoIcon,
-                   QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
-        MessageRow{"CriticalWithTitle", MessageStyle::Critical, "Error!", "Error!",
-                   QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
-        MessageRow{"YesNoAnsweredYes", MessageStyle::YesNo, "Congradulations!",
-                   "Congradulations!", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::Yes, kAnswerYes},
-        MessageRow{"YesNoAnsweredNo", MessageStyle::YesNo, "Congradulations!",
-                   "Congradulations!", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::No, kAnswerNo}),
+    ::testing::Values(MessageRow{"OkWithoutTitle", MessageStyle::Ok, "", "Brevix2",
+                                 QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
+                      MessageRow{"CriticalWithTitle", MessageStyle::Critical, "Error!", "Error!",
+                                 QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+                                 kAnswerOk},
+                      MessageRow{"YesNoAnsweredYes", MessageStyle::YesNo, "Congradulations!",
+                                 "Congradulations!", QMessageBox::NoIcon,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, kAnswerYes},
+                      MessageRow{"YesNoAnsweredNo", MessageStyle::YesNo, "Congradulations!",
+                                 "Congradulations!", QMessageBox::NoIcon,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No, kAnswerNo}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(MessageBoxes, ShowMarkupAsTypedText) {
@@ -150,7 +149,8 @@ TEST(Clocks, BothMoveOnWithRealTimeTheTimeOfDayWithinADay) {
 TEST(EventPump, DispatchesWaitingEventsAndWaitsOutItsTime) {
   QtRuntimeServices services;
   bool ran = false;
-  QMetaObject::invokeMethod(qApp, [&] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { ran = true; }, Qt::QueuedConnection);
   services.PumpEvents();
   EXPECT_TRUE(ran);
 

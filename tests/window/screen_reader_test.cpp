@@ -215,7 +215,8 @@ TEST(SpokenChanges, ThePlaceChosenIsToldBeforeTheTripRuns) {
   QStringList focused_before_the_trip_waits;
   testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
   game.services.script.on_pump = [&] {
-    if (focused_before_the_trip_waits.isEmpty()) focused_before_the_trip_waits = FocusesHeard(heard);
+    if (focused_before_the_trip_waits.isEmpty())
+      focused_before_the_trip_waits = FocusesHeard(heard);
   };
   PressOnFocus(Qt::Key_Down);
   EXPECT_EQ(focused_before_the_trip_waits, (QStringList{"Birmingham", "Trip to Birmingham"}));
@@ -284,10 +285,12 @@ TEST(SpokenChanges, HighScoresReadTheirRowsAsTheyOpen) {
   EXPECT_EQ(reader->text(QAccessible::Name), "Todays high Scores");
   EXPECT_EQ(reader->text(QAccessible::Description),
             "Ace of Spades 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
-  QAccessibleInterface* name = QAccessible::queryAccessibleInterface(testing::Find<QLabel>(*form, high_score_window::Name1));
+  QAccessibleInterface* name =
+      QAccessible::queryAccessibleInterface(testing::Find<QLabel>(*form, high_score_window::Name1));
   const auto labelled = name->relations(QAccessible::Labelled);
   ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled.first().first->object(), testing::Find<QLabel>(*form, high_score_window::score1));
+  EXPECT_EQ(labelled.first().first->object(),
+            testing::Find<QLabel>(*form, high_score_window::score1));
 }
 
 struct FocusCase {
@@ -313,7 +316,8 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   TravelToAmsterdam(game);
   game.Settle();  // Shoot follows the weapons list
-  ASSERT_EQ(game.Control<QWidget>(main_window::Command10)->isEnabled(), game.Board().WeaponCount() > 0);
+  ASSERT_EQ(game.Control<QWidget>(main_window::Command10)->isEnabled(),
+            game.Board().WeaponCount() > 0);
   game.Control<QWidget>(row.focused_before)->setFocus();
   row.play(game);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -327,49 +331,49 @@ void ScriptSecondTrip(GameWindow& game) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FocusWhenDisabled,
-    ::testing::Values(
-        FocusCase{"PunchWithoutAGun", "Guest", main_window::Command9,
-                  [](GameWindow& game) {
-                    game.services.script.QueueRandom({16.5 / 20});  // nothing happens
-                    PressOnFocus(Qt::Key_Space);
-                  },
-                  main_window::List1},
-        FocusCase{"PunchWithAGun", "gUzi", main_window::Command9,
-                  [](GameWindow& game) {
-                    game.services.script.QueueRandom({16.5 / 20});
-                    PressOnFocus(Qt::Key_Space);
-                  },
-                  main_window::Command10},
-        FocusCase{"NewGameFromABuyButton", "Guest", main_window::Command3,
-                  [](GameWindow& game) {
-                    game.services.script.AnswerText("Guest");
-                    game.Control<QAction>(main_window::newe)->trigger();
-                  },
-                  main_window::List1},
-        FocusCase{"TripFromThePlaces", "Guest", main_window::List2,
-                  [](GameWindow& game) {
-                    ScriptSecondTrip(game);
-                    QWidget* during = nullptr;
-                    game.services.script.on_pump = [&] {
-                      if (during == nullptr) during = QApplication::focusWidget();
-                    };
-                    PressOnFocus(Qt::Key_Down);
-                    EXPECT_EQ(during, game.Control<QWidget>(main_window::TripFocus));
-                    EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "2");
-                  },
-                  main_window::List2},
-        FocusCase{"TabDuringATrip", "Guest", main_window::List2,
-                  [](GameWindow& game) {
-                    ScriptSecondTrip(game);
-                    bool pressed = false;
-                    game.services.script.on_pump = [&] {
-                      if (pressed) return;
-                      pressed = true;
-                      PressOnFocus(Qt::Key_Tab);
-                    };
-                    PressOnFocus(Qt::Key_Down);
-                  },
-                  main_window::List1}),
+    ::testing::Values(FocusCase{"PunchWithoutAGun", "Guest", main_window::Command9,
+                                [](GameWindow& game) {
+                                  game.services.script.QueueRandom({16.5 / 20});  // nothing happens
+                                  PressOnFocus(Qt::Key_Space);
+                                },
+                                main_window::List1},
+                      FocusCase{"PunchWithAGun", "gUzi", main_window::Command9,
+                                [](GameWindow& game) {
+                                  game.services.script.QueueRandom({16.5 / 20});
+                                  PressOnFocus(Qt::Key_Space);
+                                },
+                                main_window::Command10},
+                      FocusCase{"NewGameFromABuyButton", "Guest", main_window::Command3,
+                                [](GameWindow& game) {
+                                  game.services.script.AnswerText("Guest");
+                                  game.Control<QAction>(main_window::newe)->trigger();
+                                },
+                                main_window::List1},
+                      FocusCase{"TripFromThePlaces", "Guest", main_window::List2,
+                                [](GameWindow& game) {
+                                  ScriptSecondTrip(game);
+                                  QWidget* during = nullptr;
+                                  game.services.script.on_pump = [&] {
+                                    if (during == nullptr) during = QApplication::focusWidget();
+                                  };
+                                  PressOnFocus(Qt::Key_Down);
+                                  EXPECT_EQ(during, game.Control<QWidget>(main_window::TripFocus));
+                                  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(),
+                                            "2");
+                                },
+                                main_window::List2},
+                      FocusCase{"TabDuringATrip", "Guest", main_window::List2,
+                                [](GameWindow& game) {
+                                  ScriptSecondTrip(game);
+                                  bool pressed = false;
+                                  game.services.script.on_pump = [&] {
+                                    if (pressed) return;
+                                    pressed = true;
+                                    PressOnFocus(Qt::Key_Tab);
+                                  };
+                                  PressOnFocus(Qt::Key_Down);
+                                },
+                                main_window::List1}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // After a trip, the next arrow key in the places travels again.

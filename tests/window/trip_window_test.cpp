@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"

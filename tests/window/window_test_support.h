@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "controls/control_name.h"
 #include "controls/qt_text.h"
