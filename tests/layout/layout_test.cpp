@@ -61,17 +61,14 @@ constexpr const char* kOpeningMessage =
     "Choose a place to goto on the left then choose to buy or sell any of your shit or "
     "atempt to harm them.";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowControls,
     ::testing::Values(
-        ControlRow{
-            main_window::Frame1, "QGroupBox", main_window::ClientArea, {4, 4, 89, 85}, "Weed"},
-        ControlRow{
-            main_window::Frame2, "QGroupBox", main_window::ClientArea, {96, 4, 89, 85}, "Acid"},
-        ControlRow{
-            main_window::Frame3, "QGroupBox", main_window::ClientArea, {188, 4, 89, 85}, "Cocain"},
-        ControlRow{
-            main_window::Frame4, "QGroupBox", main_window::ClientArea, {280, 4, 89, 85}, "Herion"},
+        ControlRow{main_window::Frame1, "QGroupBox", main_window::ClientArea, {4, 4, 89, 85}, "Weed"},
+        ControlRow{main_window::Frame2, "QGroupBox", main_window::ClientArea, {96, 4, 89, 85}, "Acid"},
+        ControlRow{main_window::Frame3, "QGroupBox", main_window::ClientArea, {188, 4, 89, 85}, "Cocain"},
+        ControlRow{main_window::Frame4, "QGroupBox", main_window::ClientArea, {280, 4, 89, 85}, "Herion"},
         ControlRow{main_window::Frame7,
                    "QGroupBox",
                    main_window::ClientArea,
@@ -82,63 +79,50 @@ INSTANTIATE_TEST_SUITE_P(
                    main_window::ClientArea,
                    {116, 92, 141, 117},
                    "Status"},
-        ControlRow{
-            main_window::Frame5, "QGroupBox", main_window::ClientArea, {260, 92, 105, 45}, "Score"},
+        ControlRow{main_window::Frame5, "QGroupBox", main_window::ClientArea, {260, 92, 105, 45}, "Score"},
         ControlRow{main_window::Frame6,
                    "QGroupBox",
                    main_window::ClientArea,
                    {260, 140, 105, 69},
                    "Weapons"},
-        ControlRow{
-            main_window::Frame9, "QGroupBox", main_window::ClientArea, {4, 208, 365, 37}, ""},
+        ControlRow{main_window::Frame9, "QGroupBox", main_window::ClientArea, {4, 208, 365, 37}, ""},
         ControlRow{main_window::Label1, "QLabel", main_window::Frame1, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label5, "QLabel", main_window::Frame1, {32, 16, 49, 25}, "0"},
         ControlRow{main_window::Label9, "QLabel", main_window::Frame1, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label13, "QLabel", main_window::Frame1, {40, 40, 37, 21}, "0"},
-        ControlRow{
-            main_window::Command1, "QPushButton", main_window::Frame1, {4, 64, 37, 17}, "Buy"},
-        ControlRow{
-            main_window::Command2, "QPushButton", main_window::Frame1, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Command1, "QPushButton", main_window::Frame1, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command2, "QPushButton", main_window::Frame1, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::Label2, "QLabel", main_window::Frame2, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label6, "QLabel", main_window::Frame2, {36, 16, 49, 25}, "0"},
         ControlRow{main_window::Label10, "QLabel", main_window::Frame2, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label14, "QLabel", main_window::Frame2, {44, 40, 37, 21}, "0"},
-        ControlRow{
-            main_window::Command3, "QPushButton", main_window::Frame2, {4, 64, 37, 17}, "Buy"},
-        ControlRow{
-            main_window::Command4, "QPushButton", main_window::Frame2, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Command3, "QPushButton", main_window::Frame2, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command4, "QPushButton", main_window::Frame2, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::Label3, "QLabel", main_window::Frame3, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label7, "QLabel", main_window::Frame3, {36, 16, 49, 25}, "0"},
         ControlRow{main_window::Label11, "QLabel", main_window::Frame3, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label15, "QLabel", main_window::Frame3, {44, 40, 37, 21}, "0"},
-        ControlRow{
-            main_window::Command5, "QPushButton", main_window::Frame3, {4, 64, 37, 17}, "Buy"},
-        ControlRow{
-            main_window::Command6, "QPushButton", main_window::Frame3, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Command5, "QPushButton", main_window::Frame3, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command6, "QPushButton", main_window::Frame3, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::Label4, "QLabel", main_window::Frame4, {4, 20, 33, 17}, "Price:"},
         ControlRow{main_window::Label8, "QLabel", main_window::Frame4, {32, 16, 53, 25}, "0"},
         ControlRow{main_window::Label12, "QLabel", main_window::Frame4, {4, 44, 41, 17}, "Supply:"},
         ControlRow{main_window::Label16, "QLabel", main_window::Frame4, {40, 40, 45, 21}, "0"},
-        ControlRow{
-            main_window::Command7, "QPushButton", main_window::Frame4, {4, 64, 37, 17}, "Buy"},
-        ControlRow{
-            main_window::Command8, "QPushButton", main_window::Frame4, {52, 64, 33, 17}, "Sell"},
+        ControlRow{main_window::Command7, "QPushButton", main_window::Frame4, {4, 64, 37, 17}, "Buy"},
+        ControlRow{main_window::Command8, "QPushButton", main_window::Frame4, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::List2, "QListWidget", main_window::Frame7, {4, 16, 101, 95}, ""},
-        ControlRow{
-            main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessage},
-        ControlRow{
-            main_window::Command9, "QPushButton", main_window::Frame8, {4, 92, 65, 21}, "Punch"},
-        ControlRow{
-            main_window::Command10, "QPushButton", main_window::Frame8, {72, 92, 65, 21}, "Shoot"},
+        ControlRow{main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessage},
+        ControlRow{main_window::Command9, "QPushButton", main_window::Frame8, {4, 92, 65, 21}, "Punch"},
+        ControlRow{main_window::Command10, "QPushButton", main_window::Frame8, {72, 92, 65, 21}, "Shoot"},
         ControlRow{main_window::Label17, "QLabel", main_window::Frame5, {8, 12, 13, 21}, "$"},
         ControlRow{main_window::Label18, "QLabel", main_window::Frame5, {20, 16, 81, 25}, "55"},
         ControlRow{main_window::List1, "QListWidget", main_window::Frame6, {4, 20, 97, 43}, ""},
         ControlRow{main_window::Label20, "QLabel", main_window::Frame9, {4, 12, 109, 17}, "Begin"},
-        ControlRow{
-            main_window::ProgressBar1, "QProgressBar", main_window::Frame9, {108, 12, 185, 17}, ""},
+        ControlRow{main_window::ProgressBar1, "QProgressBar", main_window::Frame9, {108, 12, 185, 17}, ""},
         ControlRow{main_window::Label21, "QLabel", main_window::Frame9, {300, 12, 29, 21}, "Day"},
         ControlRow{main_window::Label22, "QLabel", main_window::Frame9, {328, 12, 33, 21}, "0"}),
     [](const auto& test) { return std::string(test.param.name.Text()); });
+// clang-format on
 
 // The client area is 5580 x 4020 twips below the menu bar, the status bar
 // docked along its bottom; the window cannot be resized, minimised or
