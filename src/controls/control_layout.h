@@ -12,6 +12,13 @@ namespace brevix {
 // its place in twips and its look. Left and top count from the inside of the
 // container: a frame, or the window's client area.
 
+// A window as the designer laid it out: its caption, and its client area's
+// place on the screen, from the screen's top-left corner, and size.
+struct WindowLayout {
+  std::string_view caption;
+  TwipsRect client_on_screen;
+};
+
 enum class ControlKind { Frame, Label, Button, List, ProgressBar };
 
 enum class FontFace { Default, SansSerif, Comic };

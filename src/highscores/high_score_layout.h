@@ -22,11 +22,8 @@ inline constexpr ControlName score1{"score1"}, score2{"score2"}, score3{"score3"
     score5{"score5"}, score6{"score6"};
 }  // namespace high_score_window
 
-inline constexpr std::string_view kHighScoreCaption = "Todays high Scores";
-inline constexpr int kHighScoreClientWidthTwips = 4275;
-inline constexpr int kHighScoreClientHeightTwips = 2595;
-inline constexpr int kHighScoreClientLeftOnScreenTwips = 5040;
-inline constexpr int kHighScoreClientTopOnScreenTwips = 2100;
+inline constexpr WindowLayout kHighScoreWindowLayout = {"Todays high Scores",
+                                                        {5040, 2100, 4275, 2595}};
 
 // The names' column, the scores' column, and the strip with "ok". Name4's
 // box reaches into Name5's; Name5 is made later, so it lies on top.

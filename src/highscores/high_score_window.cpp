@@ -42,7 +42,7 @@ HighScoreWindow::HighScoreWindow() {
   static const bool factory_installed = (QAccessible::installFactory(&DialogFactory), true);
   (void)factory_installed;
   setObjectName(ToQString(high_score_window::Form1));
-  setWindowTitle(ToQString(kHighScoreCaption));
+  setWindowTitle(ToQString(kHighScoreWindowLayout.caption));
   setWindowIcon(HighScoreIcon());
   setWindowFlags(kFixedSingleBorder);
   BuildControls(*this, kHighScoreControls);
@@ -54,10 +54,9 @@ HighScoreWindow::HighScoreWindow() {
   auto& ok = Child<QPushButton>(*this, high_score_window::Command1);
   ok.setDefault(true);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, &ok, &QPushButton::click);
-  setFixedSize(Pixels(kHighScoreClientWidthTwips), Pixels(kHighScoreClientHeightTwips));
-  setGeometry(QRect(
-      QPoint(Pixels(kHighScoreClientLeftOnScreenTwips), Pixels(kHighScoreClientTopOnScreenTwips)),
-      size()));
+  const TwipsRect& client = kHighScoreWindowLayout.client_on_screen;
+  setFixedSize(Pixels(client.width), Pixels(client.height));
+  setGeometry(QRect(QPoint(Pixels(client.left), Pixels(client.top)), size()));
 }
 
 void HighScoreWindow::WriteRow(int row, const QString& name, const QString& score) {

@@ -30,7 +30,7 @@ QString Number(double value) { return ToQString(DecimalText(value)); }
 
 MainWindow::MainWindow(WindowServices& services) : services_(services) {
   setObjectName(ToQString(main_window::Brevix));
-  setWindowTitle(ToQString(kMainWindowCaption));
+  setWindowTitle(ToQString(kMainWindowLayout.caption));
   setWindowIcon(MainWindowIcon());
   setWindowFlags(kFixedSingleBorder);
 
@@ -50,7 +50,8 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   // keeps it. The client area, below the menu bar, opens at its designed spot.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
-  const QPoint client_on_screen(Pixels(kClientLeftOnScreenTwips), Pixels(kClientTopOnScreenTwips));
+  const TwipsRect& client_twips = kMainWindowLayout.client_on_screen;
+  const QPoint client_on_screen(Pixels(client_twips.left), Pixels(client_twips.top));
   setGeometry(QRect(client_on_screen - centralWidget()->pos(), size()));
 }
 
@@ -117,8 +118,8 @@ bool MainWindow::IsTradeButton(const QWidget& control) const {
 void MainWindow::BuildClientArea() {
   auto* client = new QWidget(this);
   client->setObjectName(ToQString(main_window::ClientArea));
-  client->setFixedSize(Pixels(kClientWidthTwips),
-                       Pixels(kClientHeightTwips - kStatusBarHeightTwips));
+  client->setFixedSize(Pixels(kMainWindowLayout.client_on_screen.width),
+                       Pixels(kMainWindowLayout.client_on_screen.height - kStatusBarHeightTwips));
   setCentralWidget(client);
 
   BuildControls(*client, MainWindowControls());

@@ -41,11 +41,8 @@ inline constexpr ControlName Timer1{"Timer1"}, Timer2{"Timer2"}, Timer3{"Timer3"
 inline constexpr ControlName TripFocus{"TripFocus"};
 }  // namespace main_window
 
-inline constexpr std::string_view kMainWindowCaption = "Brevix version 2 by pim - zorvak";
-inline constexpr int kClientWidthTwips = 5580;
-inline constexpr int kClientHeightTwips = 4020;
-inline constexpr int kClientLeftOnScreenTwips = 1485;
-inline constexpr int kClientTopOnScreenTwips = 2490;
+inline constexpr WindowLayout kMainWindowLayout = {"Brevix version 2 by pim - zorvak",
+                                                   {1485, 2490, 5580, 4020}};
 
 inline constexpr unsigned kLightGrey = 0xC0C0C0;
 
