@@ -35,7 +35,6 @@ class TypedName : public brevix::RuntimeServices {
   void PumpEvents() override { std::abort(); }
   void PumpEventsFor(double) override { std::abort(); }
   void SwitchTimer(GameTimer, bool) override { std::abort(); }
-  bool TimerIsOn(GameTimer) const override { std::abort(); }
   void EndProgram() override { std::abort(); }
 
  private:
