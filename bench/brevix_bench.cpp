@@ -63,10 +63,8 @@ long PeakMemoryKib() {
 // Every wait's lateness past its deadline is kept.
 class BenchServices : public QtRuntimeServices {
  public:
-  std::string AskText(std::string_view, std::string_view, std::string_view) override {
-    return name;
-  }
-  int ShowMessage(std::string_view, MessageStyle, std::string_view) override { return kAnswerNo; }
+  std::string AskText(const GameWords&, const GameWords&, const Text&) override { return name; }
+  int ShowMessage(const GameWords&, MessageStyle, const GameWords&) override { return kAnswerNo; }
   double NextRandom() override { return next_random; }
   void PumpEventsFor(double seconds) override {
     const auto due = Clock::now() + std::chrono::duration<double>(seconds);

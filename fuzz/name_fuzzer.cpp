@@ -24,10 +24,13 @@ class TypedName : public brevix::RuntimeServices {
  public:
   explicit TypedName(std::string name) : name_(std::move(name)) {}
 
-  std::string AskText(std::string_view, std::string_view, std::string_view) override {
+  std::string AskText(const brevix::GameWords&, const brevix::GameWords&,
+                      const brevix::Text&) override {
     return name_;
   }
-  int ShowMessage(std::string_view, MessageStyle, std::string_view) override { std::abort(); }
+  int ShowMessage(const brevix::GameWords&, MessageStyle, const brevix::GameWords&) override {
+    std::abort();
+  }
   void Reseed(double) override { std::abort(); }
   double NextRandom() override { std::abort(); }
   double SecondsSinceMidnight() override { std::abort(); }

@@ -39,7 +39,7 @@ void ApplyLook(BoardLabel& label, const ControlLook& look) {
 }
 
 QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
-  const QString caption = ToQString(layout.caption);
+  const QString caption = Translated(layout.caption);
   switch (layout.kind) {
     case ControlKind::Frame:
       return new QGroupBox(caption, container);
@@ -78,7 +78,7 @@ void BuildControls(QWidget& client, std::span<const ControlLayout> layouts) {
     Q_ASSERT(container != nullptr);  // containers come before what they hold
     QWidget* control = CreateControl(layout, container);
     control->setObjectName(ToQString(layout.name));
-    control->setAccessibleDescription(ToQString(layout.description));
+    control->setAccessibleDescription(Translated(layout.description));
     control->setGeometry(Pixels(layout.rect));
     if (layout.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
   }

@@ -5,6 +5,7 @@
 
 #include "controls/control_name.h"
 #include "controls/twips.h"
+#include "core/game_text.h"
 
 namespace brevix {
 
@@ -15,7 +16,7 @@ namespace brevix {
 // A window as the designer laid it out: its caption, and its client area's
 // place on the screen, from the screen's top-left corner, and size.
 struct WindowLayout {
-  std::string_view caption;
+  GameWords caption;
   TwipsRect client_on_screen;
 };
 
@@ -38,11 +39,11 @@ struct ControlLayout {
   ControlKind kind;
   ControlName container;
   TwipsRect rect;
-  std::string_view caption;  // frames, buttons and fixed labels; board fields show the board
+  GameWords caption;  // frames, buttons and fixed labels; board fields show the board
   ControlLook look = {};
   // What the control is, for a screen reader; a field's live value is its
   // own text.
-  std::string_view description = {};
+  GameWords description = {};
 };
 
 }  // namespace brevix

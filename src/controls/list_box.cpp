@@ -99,9 +99,9 @@ void ListBox::ShowSelection(std::optional<std::size_t> row) {
   }
 }
 
-void ListBox::ShowInserted(int row, std::string_view text) {
+void ListBox::ShowInserted(int row, const QString& text) {
   const QScopedValueRollback guard(showing_board_, true);
-  insertItem(row, ToQString(text));
+  insertItem(row, text);
 }
 
 void ListBox::ShowCleared() {

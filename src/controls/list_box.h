@@ -19,7 +19,7 @@ class ListBox : public QListWidget {
 
   // Shows a selection the board made, or none; raises no event.
   void ShowSelection(std::optional<std::size_t> row);
-  void ShowInserted(int row, std::string_view text);
+  void ShowInserted(int row, const QString& text);
   void ShowCleared();
 
   // Makes both scroll bars `pixels` thick, for a list too small for the

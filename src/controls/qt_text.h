@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "controls/control_name.h"
+#include "core/game_text.h"
 
 namespace brevix {
 
@@ -13,5 +15,16 @@ inline QString ToQString(std::string_view text) {
 }
 
 inline QString ToQString(ControlName name) { return ToQString(name.Text()); }
+
+// The game's words in the player's language: as the installed translation
+// has them, or else as written.
+QString Translated(const GameWords& words);
+
+// The same, with `parts` put in for the words' %1, %2, ...
+QString Translated(const GameWords& words, const QStringList& parts);
+
+// A text of the board in the player's language: its words translated with
+// their parts put in, or the text as it is.
+QString Translated(const Text& text);
 
 }  // namespace brevix

@@ -22,7 +22,14 @@ void GameBoard::SetHolding(Commodity good, double units) {
   Write(holdings_[Index(good)], units, BoardField::Holding, Index(good));
 }
 
-void GameBoard::AppendWeapon(std::string name) {
+std::vector<std::string> GameBoard::WeaponNames() const {
+  std::vector<std::string> names;
+  names.reserve(weapons_.size());
+  for (const Text& weapon : weapons_) names.push_back(weapon.English());
+  return names;
+}
+
+void GameBoard::AppendWeapon(Text name) {
   weapons_.push_back(std::move(name));
   ++revision_;
   Report(BoardField::WeaponAdded, static_cast<int>(weapons_.size() - 1));
@@ -35,8 +42,8 @@ void GameBoard::ClearWeapons() {
   Report(BoardField::WeaponsCleared);
 }
 
-std::string_view GameBoard::SelectedWeapon() const {
-  return selected_weapon_ ? std::string_view(weapons_[*selected_weapon_]) : std::string_view();
+Text GameBoard::SelectedWeapon() const {
+  return selected_weapon_ ? weapons_[*selected_weapon_] : Text();
 }
 
 void GameBoard::SelectWeapon(std::optional<std::size_t> index) {
@@ -68,11 +75,11 @@ void GameBoard::SetLocationListEnabled(bool enabled) {
   Write(location_list_enabled_, enabled, BoardField::LocationListEnabled);
 }
 
-void GameBoard::SetMessageLine(std::string text) {
+void GameBoard::SetMessageLine(Text text) {
   Write(message_line_, std::move(text), BoardField::MessageLine);
 }
 
-void GameBoard::SetStageLine(std::string text) {
+void GameBoard::SetStageLine(Text text) {
   Write(stage_line_, std::move(text), BoardField::StageLine);
 }
 
@@ -84,11 +91,11 @@ void GameBoard::SetTripProgressValue(int value) {
   Write(trip_progress_.value, value, BoardField::TripProgress);
 }
 
-void GameBoard::SetRankPanel(std::string text) {
+void GameBoard::SetRankPanel(Text text) {
   Write(rank_panel_, std::move(text), BoardField::RankPanel);
 }
 
-void GameBoard::SetNamePanel(std::string text) {
+void GameBoard::SetNamePanel(Text text) {
   Write(name_panel_, std::move(text), BoardField::NamePanel);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/commodity.h"
+#include "core/game_text.h"
 
 namespace brevix {
 
@@ -88,12 +89,13 @@ struct TripProgressBar {
 inline constexpr double kStartingCash = 55;
 // Cash of exactly this much brings the arsenal.
 inline constexpr double kArsenalCash = 420;
-inline constexpr std::string_view kOpeningMessage =
-    "Choose a place to goto on the left then choose to buy or sell any of your "
-    "shit or atempt to harm them.";
-inline constexpr std::string_view kOpeningStage = "Begin";
-inline constexpr std::string_view kBeginnerRank = "Beginner Dealer";
-inline constexpr std::string_view kOpeningName = "Name";
+inline constexpr GameWords kOpeningMessage =
+    Words("Board",
+          "Choose a place to goto on the left then choose to buy or sell any of your shit or "
+          "atempt to harm them.");
+inline constexpr GameWords kOpeningStage = Words("Board", "Begin");
+inline constexpr GameWords kBeginnerRank = Words("Ranks", "Beginner Dealer");
+inline constexpr GameWords kOpeningName = Words("Board", "Name");
 
 // The whole state of a game. Each field is on show in one control of the main
 // window; the values here are what the player sees. Operations read every
@@ -124,14 +126,17 @@ class GameBoard {
   double Holding(Commodity good) const { return holdings_[Index(good)]; }
   void SetHolding(Commodity good, double units);
 
-  // Weapons, in the order added; not sorted, names may repeat.
-  const std::vector<std::string>& Weapons() const { return weapons_; }
+  // Weapons, in the order added; not sorted, names may repeat. The game's
+  // own weapons are its words; a weapon named at the prompt is as typed.
+  const std::vector<Text>& Weapons() const { return weapons_; }
+  // Their names in English.
+  std::vector<std::string> WeaponNames() const;
   std::size_t WeaponCount() const { return weapons_.size(); }
-  void AppendWeapon(std::string name);
+  void AppendWeapon(Text name);
   void ClearWeapons();
   std::optional<std::size_t> SelectedWeaponIndex() const { return selected_weapon_; }
-  // The text of the selected entry; empty when nothing is selected.
-  std::string_view SelectedWeapon() const;
+  // The selected entry; an empty text when nothing is selected.
+  Text SelectedWeapon() const;
   void SelectWeapon(std::optional<std::size_t> index);
 
   // Places, always in sorted order without regard to letter case.
@@ -143,21 +148,27 @@ class GameBoard {
   bool LocationListEnabled() const { return location_list_enabled_; }
   void SetLocationListEnabled(bool enabled);
 
-  const std::string& MessageLine() const { return message_line_; }
-  void SetMessageLine(std::string text);
+  // The texts of the board, each as the shell shows it (MessageText, ...)
+  // and in English (MessageLine, ...).
+  const Text& MessageText() const { return message_line_; }
+  std::string MessageLine() const { return message_line_.English(); }
+  void SetMessageLine(Text text);
 
-  const std::string& StageLine() const { return stage_line_; }
-  void SetStageLine(std::string text);
+  const Text& StageText() const { return stage_line_; }
+  std::string StageLine() const { return stage_line_.English(); }
+  void SetStageLine(Text text);
 
   const TripProgressBar& TripProgress() const { return trip_progress_; }
   void SetTripProgressMaximum(int maximum);
   void SetTripProgressValue(int value);
 
-  const std::string& RankPanel() const { return rank_panel_; }
-  void SetRankPanel(std::string text);
+  const Text& RankText() const { return rank_panel_; }
+  std::string RankPanel() const { return rank_panel_.English(); }
+  void SetRankPanel(Text text);
 
-  const std::string& NamePanel() const { return name_panel_; }
-  void SetNamePanel(std::string text);
+  const Text& NameText() const { return name_panel_; }
+  std::string NamePanel() const { return name_panel_.English(); }
+  void SetNamePanel(Text text);
 
   bool ButtonEnabled(GameButton button) const { return buttons_enabled_[Index(button)]; }
   void SetButtonEnabled(GameButton button, bool enabled);
@@ -180,16 +191,16 @@ class GameBoard {
   double day_count_ = 0;
   std::array<double, kCommodityCount> prices_{};
   std::array<double, kCommodityCount> holdings_{};
-  std::vector<std::string> weapons_;
+  std::vector<Text> weapons_;
   std::optional<std::size_t> selected_weapon_;
   std::vector<std::string> locations_;
   std::optional<std::size_t> selected_location_;
   bool location_list_enabled_ = true;
-  std::string message_line_{kOpeningMessage};
-  std::string stage_line_{kOpeningStage};
+  Text message_line_{kOpeningMessage};
+  Text stage_line_{kOpeningStage};
   TripProgressBar trip_progress_;
-  std::string rank_panel_{kBeginnerRank};
-  std::string name_panel_{kOpeningName};
+  Text rank_panel_{kBeginnerRank};
+  Text name_panel_{kOpeningName};
   std::array<bool, kGameButtonCount> buttons_enabled_ = {true, true, true, true, true,
                                                          true, true, true, true, true};
 };

@@ -5,7 +5,8 @@ namespace brevix {
 void Buy(GameBoard& board, RuntimeServices& services, Commodity good) {
   const double price = board.Price(good);
   if (board.Cash() <= price) {
-    services.ShowMessage("You need more money!", MessageStyle::Critical, "Error!");
+    services.ShowMessage(Words("Market", "You need more money!"), MessageStyle::Critical,
+                         Words("Market", "Error!"));
     return;
   }
   // Cash first, then the holding: the cash change notification runs between.
@@ -15,7 +16,7 @@ void Buy(GameBoard& board, RuntimeServices& services, Commodity good) {
 
 void Sell(GameBoard& board, RuntimeServices& services, Commodity good) {
   if (board.Holding(good) == 0) {
-    services.ShowMessage("You dont have any more!", MessageStyle::Ok);
+    services.ShowMessage(Words("Market", "You dont have any more!"), MessageStyle::Ok);
     return;
   }
   board.SetCash(board.Price(good) + board.Cash());

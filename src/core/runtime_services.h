@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_text.h"
+
 namespace brevix {
 
 // What the game asks of the platform: modal dialogs, a random source, two
@@ -34,13 +36,13 @@ class RuntimeServices {
 
   // A modal message box; returns the button chosen (kAnswerYes, ...). One
   // given no title carries the application's (DialogTitle).
-  virtual int ShowMessage(std::string_view prompt, MessageStyle style,
-                          std::string_view title = {}) = 0;
+  virtual int ShowMessage(const GameWords& prompt, MessageStyle style,
+                          const GameWords& title = {}) = 0;
 
   // A modal input box whose field starts with `default_text`. OK returns the
   // field as typed, Cancel returns an empty text.
-  virtual std::string AskText(std::string_view prompt, std::string_view title,
-                              std::string_view default_text) = 0;
+  virtual std::string AskText(const GameWords& prompt, const GameWords& title,
+                              const Text& default_text) = 0;
 
   // Mixes `seed` into the generator's state; two reseeds with one value still
   // give independent draws.

@@ -9,20 +9,20 @@
 namespace brevix {
 namespace {
 
-constexpr std::string_view kNamePrompt = "What is your name?";
-constexpr std::string_view kNameTitle = "Name?";
-constexpr std::string_view kDefaultName = "Guest";
+constexpr GameWords kNamePrompt = Words("StartUp", "What is your name?");
+constexpr GameWords kNameTitle = Words("StartUp", "Name?");
+constexpr GameWords kDefaultName = Words("StartUp", "Guest");
 
 // Only the lower-case letters count: "X" and "G" start ordinary names.
 constexpr char kCashCode = 'x';
 constexpr char kWeaponCode = 'g';
 
-constexpr std::string_view kCheaterName = "Cheater!";
-constexpr std::string_view kCheaterRank = "Cheating Dealer!";
+constexpr GameWords kCheaterName = Words("StartUp", "Cheater!");
+constexpr GameWords kCheaterRank = Words("Ranks", "Cheating Dealer!");
 
 void MarkAsCheater(GameBoard& board) {
-  board.SetNamePanel(std::string(kCheaterName));
-  board.SetRankPanel(std::string(kCheaterRank));
+  board.SetNamePanel(kCheaterName);
+  board.SetRankPanel(kCheaterRank);
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ bool ApplyPlayerName(GameBoard& board, RuntimeServices& services) {
     return cash.has_value();
   }
 
-  board.SetNamePanel(name);
-  board.SetRankPanel(std::string(kBeginnerRank));
+  board.SetNamePanel(Text::AsIs(name));
+  board.SetRankPanel(kBeginnerRank);
   if (name.starts_with(kWeaponCode)) {
-    board.AppendWeapon(std::string(rest));
+    board.AppendWeapon(Text::AsIs(std::string(rest)));
     MarkAsCheater(board);
   }
   return false;

@@ -6,12 +6,14 @@ namespace brevix {
 namespace {
 
 void OfferHighScore(GameBoard& board, RuntimeServices& services, HighScores& high_scores) {
-  const int answer =
-      services.ShowMessage("You win!! Would you like to enter your name into the high score?",
-                           MessageStyle::YesNo, "Congradulations!");
+  const int answer = services.ShowMessage(
+      Words("Watchers", "You win!! Would you like to enter your name into the high score?"),
+      MessageStyle::YesNo, Words("Watchers", "Congradulations!"));
   if (answer != kAnswerYes) return;
-  const std::string name = services.AskText("Enter your name for the new high score!",
-                                            "High Score!!!", board.NamePanel());
+  // The name offered is the one on show, in the player's language.
+  const std::string name =
+      services.AskText(Words("Watchers", "Enter your name for the new high score!"),
+                       Words("Watchers", "High Score!!!"), board.NameText());
   // Any name counts, blanks only included; only an empty one opens nothing.
   if (!name.empty()) high_scores.ShowHighScores(name, board.CashText());
 }
@@ -27,7 +29,7 @@ void CheckRank(GameBoard& board, RuntimeServices& services, HighScores& high_sco
   for (const RankRule& rule : RankLadder) {
     const double cash = board.Cash();
     if (cash > rule.above && cash < rule.below) {
-      board.SetRankPanel(std::string(rule.title));
+      board.SetRankPanel(rule.title);
       if (rule.wins) OfferHighScore(board, services, high_scores);
     }
   }
@@ -40,7 +42,7 @@ void WatchArsenalOnCashChange(GameBoard& board, RuntimeServices& services) {
 void WatchArsenalOnTick(GameBoard& board, RuntimeServices& services) {
   if (board.Cash() != kArsenalCash) return;
   board.ClearWeapons();
-  for (const std::string_view weapon : ArsenalWeapons) board.AppendWeapon(std::string(weapon));
+  for (const GameWords& weapon : ArsenalWeapons) board.AppendWeapon(weapon);
   services.SwitchTimer(GameTimer::Timer3, false);
 }
 

@@ -16,17 +16,20 @@ namespace brevix {
 struct RankRule {
   double above;
   double below;
-  std::string_view title;
+  GameWords title;
   bool wins;
 };
 inline constexpr std::array<RankRule, 3> RankLadder = {{
-    {500, 5000, "Normal Dealer", false},
-    {5001, 10000, "Pimp Dealer", false},
-    {9000, std::numeric_limits<double>::infinity(), "Gangstar Dealer!", true},
+    {500, 5000, Words("Ranks", "Normal Dealer"), false},
+    {5001, 10000, Words("Ranks", "Pimp Dealer"), false},
+    {9000, std::numeric_limits<double>::infinity(), Words("Ranks", "Gangstar Dealer!"), true},
 }};
 
-inline constexpr std::array<std::string_view, 5> ArsenalWeapons = {
-    "Bazooka", "Gernade Launcher", "Flame Thrower", "Sawed Off", "BB Gun"};
+inline constexpr std::array<GameWords, 5> ArsenalWeapons = {
+    Words("Weapons", "Bazooka"),       Words("Weapons", "Gernade Launcher"),
+    Words("Weapons", "Flame Thrower"), Words("Weapons", "Sawed Off"),
+    Words("Weapons", "BB Gun"),
+};
 
 // Timer1: titles the player by the cash a game starts with, and above 9000
 // declares the win and offers the high-score window. Runs once per switch-on.

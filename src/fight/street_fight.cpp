@@ -1,35 +1,40 @@
 #include "fight/street_fight.h"
 
 #include <string>
+#include <utility>
 
 namespace brevix {
 
 using enum Commodity;
 
 constexpr std::array<PunchOutcome, 20> PunchOutcomes = {{
-    {"You punched him and got weed!", {GainUnit(Weed)}},
-    {"You punched him and got acid!", {GainUnit(Acid)}},
-    {"You punched him and got coke!", {GainUnit(Cocaine)}},
-    {"You punched him and got herion!", {GainUnit(Heroin)}},
-    {"You punched him and got money!", {GainCash(100)}},
-    {"You lost all your weed!", {LoseAll(Weed)}},
-    {"Ouch, he slapped you and took some acid!", {LoseAll(Acid)}},
-    {"You just got your ass kicked! You got jack shit!",
+    {Words("Punch", "You punched him and got weed!"), {GainUnit(Weed)}},
+    {Words("Punch", "You punched him and got acid!"), {GainUnit(Acid)}},
+    {Words("Punch", "You punched him and got coke!"), {GainUnit(Cocaine)}},
+    {Words("Punch", "You punched him and got herion!"), {GainUnit(Heroin)}},
+    {Words("Punch", "You punched him and got money!"), {GainCash(100)}},
+    {Words("Punch", "You lost all your weed!"), {LoseAll(Weed)}},
+    {Words("Punch", "Ouch, he slapped you and took some acid!"), {LoseAll(Acid)}},
+    {Words("Punch", "You just got your ass kicked! You got jack shit!"),
      {LoseAll(Cocaine), LoseAll(Heroin), LoseAll(Acid), LoseAll(Weed)}},
-    {"You just lost all money he was from the ghetto", {CashBecomes(0)}},
-    {"You fucking idiot that was a cop! You lost all money but 15 bucks you had in your sock",
+    {Words("Punch", "You just lost all money he was from the ghetto"), {CashBecomes(0)}},
+    {Words(
+         "Punch",
+         "You fucking idiot that was a cop! You lost all money but 15 bucks you had in your sock"),
      {CashBecomes(15)}},
-    {"You picked up a nice 9 mili", {GainWeapon("9 Millimeter")}},
-    {"Shit you just got a uzi!!", {GainWeapon("Uzi")}},
-    {"You got a squirtgun full of bleach!", {GainWeapon("Bleach Gun")}},
-    {"You lost all guns", {LoseAllWeapons()}},
-    {"You just got your guns jacked!", {LoseAllWeapons()}},
-    {"You got jumped and they took all your guns!", {LoseAllWeapons()}},
-    {"Damn man nothing happened", {}},
-    {"You fucking got a Tech-9! Damn kick ass!", {GainWeapon("Tech-9")}},
-    {"You fucking lost it all man!",
+    {Words("Punch", "You picked up a nice 9 mili"), {GainWeapon(Words("Weapons", "9 Millimeter"))}},
+    {Words("Punch", "Shit you just got a uzi!!"), {GainWeapon(Words("Weapons", "Uzi"))}},
+    {Words("Punch", "You got a squirtgun full of bleach!"),
+     {GainWeapon(Words("Weapons", "Bleach Gun"))}},
+    {Words("Punch", "You lost all guns"), {LoseAllWeapons()}},
+    {Words("Punch", "You just got your guns jacked!"), {LoseAllWeapons()}},
+    {Words("Punch", "You got jumped and they took all your guns!"), {LoseAllWeapons()}},
+    {Words("Punch", "Damn man nothing happened"), {}},
+    {Words("Punch", "You fucking got a Tech-9! Damn kick ass!"),
+     {GainWeapon(Words("Weapons", "Tech-9"))}},
+    {Words("Punch", "You fucking lost it all man!"),
      {LoseAll(Cocaine), LoseAll(Heroin), LoseAll(Acid), LoseAll(Weed), LoseAllWeapons()}},
-    {"You pussy slapped him!", {}},
+    {Words("Punch", "You pussy slapped him!"), {}},
 }};
 
 namespace {
@@ -52,7 +57,7 @@ void Apply(GameBoard& board, const PunchEffect& effect) {
       board.SetCash(effect.amount);
       return;
     case Kind::AddWeapon:
-      board.AppendWeapon(std::string(effect.weapon));
+      board.AppendWeapon(effect.weapon);
       return;
     case Kind::ClearWeapons:
       board.ClearWeapons();
@@ -66,20 +71,20 @@ void Punch(GameBoard& board, RuntimeServices& services) {
   // Disabled before the draw: one punch per stop, whatever the outcome.
   board.SetButtonEnabled(GameButton::Punch, false);
   const PunchOutcome& outcome = PunchOutcomes[RandomIndex(services, PunchOutcomes.size())];
-  board.SetMessageLine(std::string(outcome.message));
+  board.SetMessageLine(outcome.message);
   for (std::size_t step = 0; step < outcome.effect_count; ++step) {
     Apply(board, outcome.effects[step]);
   }
 }
 
 void Shoot(GameBoard& board, RuntimeServices& services) {
-  const std::string_view weapon = board.SelectedWeapon();
+  Text weapon = board.SelectedWeapon();
   // An entry with no text counts as no pick at all.
-  if (weapon.empty()) {
-    services.ShowMessage("You need to pick a gun!!", MessageStyle::Ok);
+  if (weapon.English().empty()) {
+    services.ShowMessage(Words("Shoot", "You need to pick a gun!!"), MessageStyle::Ok);
     return;
   }
-  board.SetMessageLine(std::string("You shot 'em with a ").append(weapon));
+  board.SetMessageLine(Text(Words("Shoot", "You shot 'em with a %1"), {std::move(weapon)}));
 }
 
 }  // namespace brevix

@@ -17,7 +17,7 @@ struct PunchEffect {
   Kind kind = Kind::None;
   Commodity good = Commodity::Weed;
   int amount = 0;
-  std::string_view weapon;
+  GameWords weapon{};
 };
 
 constexpr PunchEffect GainUnit(Commodity good) { return {PunchEffect::Kind::AddUnit, good, 1}; }
@@ -28,7 +28,7 @@ constexpr PunchEffect LoseAll(Commodity good) { return {PunchEffect::Kind::Empty
 constexpr PunchEffect CashBecomes(int amount) {
   return {PunchEffect::Kind::SetCash, Commodity::Weed, amount};
 }
-constexpr PunchEffect GainWeapon(std::string_view name) {
+constexpr PunchEffect GainWeapon(GameWords name) {
   return {PunchEffect::Kind::AddWeapon, Commodity::Weed, 0, name};
 }
 constexpr PunchEffect LoseAllWeapons() { return {PunchEffect::Kind::ClearWeapons}; }
@@ -39,13 +39,12 @@ struct PunchOutcome {
 
   // The table is built at compile time, where a row with more effects than
   // a row holds stops the build at this throw.
-  constexpr PunchOutcome(std::string_view text, std::initializer_list<PunchEffect> list)
-      : message(text) {
+  constexpr PunchOutcome(GameWords text, std::initializer_list<PunchEffect> list) : message(text) {
     if (list.size() > kMostEffects) throw "a punch outcome holds at most kMostEffects effects";
     for (const PunchEffect& effect : list) effects[effect_count++] = effect;
   }
 
-  std::string_view message;
+  GameWords message;
   std::array<PunchEffect, kMostEffects> effects{};
   std::size_t effect_count = 0;
 };

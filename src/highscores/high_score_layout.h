@@ -22,29 +22,30 @@ inline constexpr ControlName score1{"score1"}, score2{"score2"}, score3{"score3"
     score5{"score5"}, score6{"score6"};
 }  // namespace high_score_window
 
-inline constexpr WindowLayout kHighScoreWindowLayout = {"Todays high Scores",
+inline constexpr WindowLayout kHighScoreWindowLayout = {Words("HighScores", "Todays high Scores"),
                                                         {5040, 2100, 4275, 2595}};
 
 // The names' column, the scores' column, and the strip with "ok". Name4's
-// box reaches into Name5's; Name5 is made later, so it lies on top.
+// box reaches into Name5's; Name5 is made later, so it lies on top. The
+// labels' texts as designed are written over before the window shows.
 // clang-format off
 inline constexpr std::array kHighScoreControls = {
-    ControlLayout{high_score_window::Frame1, ControlKind::Frame, high_score_window::Form1, {60, 60, 2115, 1815}, "Name"},
-    ControlLayout{high_score_window::Frame2, ControlKind::Frame, high_score_window::Form1, {2220, 60, 1995, 1815}, "Score"},
-    ControlLayout{high_score_window::Frame3, ControlKind::Frame, high_score_window::Form1, {60, 1920, 4155, 675}, ""},
-    ControlLayout{high_score_window::Command1, ControlKind::Button, high_score_window::Frame3, {1500, 180, 1275, 435}, "ok"},
-    ControlLayout{high_score_window::Name1, ControlKind::Label, high_score_window::Frame1, {60, 300, 1875, 255}, "name"},
-    ControlLayout{high_score_window::Name2, ControlKind::Label, high_score_window::Frame1, {60, 540, 1995, 255}, "name"},
-    ControlLayout{high_score_window::Name3, ControlKind::Label, high_score_window::Frame1, {60, 780, 1995, 195}, "name"},
-    ControlLayout{high_score_window::Name4, ControlKind::Label, high_score_window::Frame1, {60, 1020, 1995, 375}, "name"},
-    ControlLayout{high_score_window::Name5, ControlKind::Label, high_score_window::Frame1, {60, 1260, 1995, 255}, "name"},
-    ControlLayout{high_score_window::Name6, ControlKind::Label, high_score_window::Frame1, {60, 1500, 1995, 255}, "name"},
-    ControlLayout{high_score_window::score1, ControlKind::Label, high_score_window::Frame2, {60, 300, 1875, 255}, "dfsd"},
-    ControlLayout{high_score_window::score2, ControlKind::Label, high_score_window::Frame2, {60, 540, 1875, 255}, "sdf"},
-    ControlLayout{high_score_window::score3, ControlKind::Label, high_score_window::Frame2, {60, 780, 1815, 195}, "hf"},
-    ControlLayout{high_score_window::score4, ControlKind::Label, high_score_window::Frame2, {60, 1020, 1875, 255}, "fh"},
-    ControlLayout{high_score_window::score5, ControlKind::Label, high_score_window::Frame2, {60, 1260, 1755, 255}, "sdf"},
-    ControlLayout{high_score_window::score6, ControlKind::Label, high_score_window::Frame2, {60, 1500, 1875, 255}, "sdf"},
+    ControlLayout{high_score_window::Frame1, ControlKind::Frame, high_score_window::Form1, {60, 60, 2115, 1815}, Words("HighScores", "Name")},
+    ControlLayout{high_score_window::Frame2, ControlKind::Frame, high_score_window::Form1, {2220, 60, 1995, 1815}, Words("HighScores", "Score")},
+    ControlLayout{high_score_window::Frame3, ControlKind::Frame, high_score_window::Form1, {60, 1920, 4155, 675}, {}},
+    ControlLayout{high_score_window::Command1, ControlKind::Button, high_score_window::Frame3, {1500, 180, 1275, 435}, Words("HighScores", "ok")},
+    ControlLayout{high_score_window::Name1, ControlKind::Label, high_score_window::Frame1, {60, 300, 1875, 255}, AsWritten("name")},
+    ControlLayout{high_score_window::Name2, ControlKind::Label, high_score_window::Frame1, {60, 540, 1995, 255}, AsWritten("name")},
+    ControlLayout{high_score_window::Name3, ControlKind::Label, high_score_window::Frame1, {60, 780, 1995, 195}, AsWritten("name")},
+    ControlLayout{high_score_window::Name4, ControlKind::Label, high_score_window::Frame1, {60, 1020, 1995, 375}, AsWritten("name")},
+    ControlLayout{high_score_window::Name5, ControlKind::Label, high_score_window::Frame1, {60, 1260, 1995, 255}, AsWritten("name")},
+    ControlLayout{high_score_window::Name6, ControlKind::Label, high_score_window::Frame1, {60, 1500, 1995, 255}, AsWritten("name")},
+    ControlLayout{high_score_window::score1, ControlKind::Label, high_score_window::Frame2, {60, 300, 1875, 255}, AsWritten("dfsd")},
+    ControlLayout{high_score_window::score2, ControlKind::Label, high_score_window::Frame2, {60, 540, 1875, 255}, AsWritten("sdf")},
+    ControlLayout{high_score_window::score3, ControlKind::Label, high_score_window::Frame2, {60, 780, 1815, 195}, AsWritten("hf")},
+    ControlLayout{high_score_window::score4, ControlKind::Label, high_score_window::Frame2, {60, 1020, 1875, 255}, AsWritten("fh")},
+    ControlLayout{high_score_window::score5, ControlKind::Label, high_score_window::Frame2, {60, 1260, 1755, 255}, AsWritten("sdf")},
+    ControlLayout{high_score_window::score6, ControlKind::Label, high_score_window::Frame2, {60, 1500, 1875, 255}, AsWritten("sdf")},
 };
 // clang-format on
 

@@ -42,7 +42,7 @@ HighScoreWindow::HighScoreWindow() {
   static const bool factory_installed = (QAccessible::installFactory(&DialogFactory), true);
   (void)factory_installed;
   setObjectName(ToQString(high_score_window::Form1));
-  setWindowTitle(ToQString(kHighScoreWindowLayout.caption));
+  setWindowTitle(Translated(kHighScoreWindowLayout.caption));
   setWindowIcon(HighScoreIcon());
   setWindowFlags(kFixedSingleBorder);
   BuildControls(*this, kHighScoreControls);

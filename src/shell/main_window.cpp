@@ -30,7 +30,7 @@ QString Number(double value) { return ToQString(DecimalText(value)); }
 
 MainWindow::MainWindow(WindowServices& services) : services_(services) {
   setObjectName(ToQString(main_window::Brevix));
-  setWindowTitle(ToQString(kMainWindowLayout.caption));
+  setWindowTitle(Translated(kMainWindowLayout.caption));
   setWindowIcon(MainWindowIcon());
   setWindowFlags(kFixedSingleBorder);
 
@@ -89,8 +89,8 @@ void MainWindow::MoveFocusOff(const QWidget& control) {
   // arrives. Meanwhile the focus waits on the trip itself, where no key does
   // anything, and a screen reader says where it goes.
   if (&control == location_list_) {
-    trip_focus_->setAccessibleName(QStringLiteral("Trip to ") +
-                                   ToQString(board_.SelectedLocation()));
+    trip_focus_->setAccessibleName(
+        Translated(Words("Speech", "Trip to %1"), {ToQString(board_.SelectedLocation())}));
     trip_focus_->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -126,15 +126,18 @@ void MainWindow::BuildClientArea() {
 
   for (int good = 0; good < kCommodityCount; ++good) {
     const GoodsFrameLayout& goods = kGoodsFrames[good];
-    const QString name = ToQString(goods.spoken);
+    const QString name = Translated(goods.spoken);
     Child<QGroupBox>(*client, goods.frame).setAccessibleName(name);
     price_fields_[good] = &Child<BoardLabel>(*client, goods.price_field);
-    price_fields_[good]->setAccessibleDescription(name + QStringLiteral(" price"));
+    price_fields_[good]->setAccessibleDescription(
+        Translated(Words("MainWindow", "%1 price"), {name}));
     holding_fields_[good] = &Child<BoardLabel>(*client, goods.holding_field);
-    holding_fields_[good]->setAccessibleDescription(name + QStringLiteral(" held"));
-    Child<QPushButton>(*client, goods.buy).setAccessibleDescription(QStringLiteral("Buy ") + name);
+    holding_fields_[good]->setAccessibleDescription(
+        Translated(Words("MainWindow", "%1 held"), {name}));
+    Child<QPushButton>(*client, goods.buy)
+        .setAccessibleDescription(Translated(Words("MainWindow", "Buy %1"), {name}));
     Child<QPushButton>(*client, goods.sell)
-        .setAccessibleDescription(QStringLiteral("Sell ") + name);
+        .setAccessibleDescription(Translated(Words("MainWindow", "Sell %1"), {name}));
   }
   for (int button = 0; button < kGameButtonCount; ++button) {
     buttons_[button] = &Child<QPushButton>(*client, kGameButtonNames[button]);
@@ -166,10 +169,11 @@ void MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(ToQString(kFileMenuCaption));
+  QMenu* file = menuBar()->addMenu(Translated(kFileMenuCaption));
   file->setObjectName(ToQString(main_window::mnuitemfile));
   for (const auto& [name, caption, ctrl_key, enabled] : kFileMenu) {
-    QAction* item = caption.empty() ? file->addSeparator() : file->addAction(ToQString(caption));
+    QAction* item =
+        caption.english.empty() ? file->addSeparator() : file->addAction(Translated(caption));
     item->setObjectName(ToQString(name));
     if (ctrl_key != 0) item->setShortcut(Qt::CTRL | Qt::Key(ctrl_key));
     item->setEnabled(enabled);
@@ -189,7 +193,7 @@ void MainWindow::BuildStatusBar() {
   for (const auto& [name, width_twips, description] : kStatusPanels) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(ToQString(name));
-    panel->setAccessibleDescription(ToQString(description));
+    panel->setAccessibleDescription(Translated(description));
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(left, 0, Pixels(width_twips), bar->height());
@@ -254,20 +258,20 @@ void MainWindow::FieldWritten(BoardField field, int index) {
     case BoardField::DayCount: day_field_->Write(Number(board_.DayCount())); break;
     case BoardField::Price: price_fields_[index]->Write(Number(board_.Price(good))); break;
     case BoardField::Holding: holding_fields_[index]->Write(Number(board_.Holding(good))); break;
-    case BoardField::WeaponAdded: weapon_list_->ShowInserted(index, board_.Weapons()[index]); break;
+    case BoardField::WeaponAdded: weapon_list_->ShowInserted(index, Translated(board_.Weapons()[index])); break;
     case BoardField::WeaponsCleared: weapon_list_->ShowCleared(); break;
     case BoardField::WeaponSelection: weapon_list_->ShowSelection(board_.SelectedWeaponIndex()); break;
-    case BoardField::LocationAdded: location_list_->ShowInserted(index, board_.Locations()[index]); break;
+    case BoardField::LocationAdded: location_list_->ShowInserted(index, ToQString(board_.Locations()[index])); break;
     case BoardField::LocationSelection: location_list_->ShowSelection(board_.SelectedLocationIndex()); break;
     case BoardField::LocationListEnabled: SetControlEnabled(*location_list_, board_.LocationListEnabled()); break;
-    case BoardField::MessageLine: message_line_->Write(ToQString(board_.MessageLine())); break;
-    case BoardField::StageLine: stage_line_->Write(ToQString(board_.StageLine())); break;
+    case BoardField::MessageLine: message_line_->Write(Translated(board_.MessageText())); break;
+    case BoardField::StageLine: stage_line_->Write(Translated(board_.StageText())); break;
     case BoardField::TripProgress:
       trip_progress_->setRange(TripProgressBar::kMinimum, board_.TripProgress().maximum);
       trip_progress_->setValue(board_.TripProgress().value);
       break;
-    case BoardField::RankPanel: rank_panel_->setText(ToQString(board_.RankPanel())); break;
-    case BoardField::NamePanel: name_panel_->setText(ToQString(board_.NamePanel())); break;
+    case BoardField::RankPanel: rank_panel_->setText(Translated(board_.RankText())); break;
+    case BoardField::NamePanel: name_panel_->setText(Translated(board_.NameText())); break;
     case BoardField::ButtonEnabled: SetControlEnabled(*buttons_[index], board_.ButtonEnabled(button)); break;
   }
   // clang-format on

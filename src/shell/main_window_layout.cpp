@@ -18,12 +18,12 @@ std::vector<ControlLayout> MainWindowControls() {
                                kHoldingFieldHeight};
     // clang-format off
     const ControlLayout frame_controls[] = {
-        {goods.price_caption, ControlKind::Label, in, kPriceCaptionRect, "Price:"},
-        {goods.price_field, ControlKind::Label, in, price, "", kPriceFieldLook},
-        {goods.supply_caption, ControlKind::Label, in, kSupplyCaptionRect, "Supply:"},
-        {goods.holding_field, ControlKind::Label, in, holding, "", kHoldingFieldLook},
-        {goods.buy, ControlKind::Button, in, kBuyButtonRect, "Buy"},
-        {goods.sell, ControlKind::Button, in, kSellButtonRect, "Sell"},
+        {goods.price_caption, ControlKind::Label, in, kPriceCaptionRect, Words("MainWindow", "Price:")},
+        {goods.price_field, ControlKind::Label, in, price, {}, kPriceFieldLook},
+        {goods.supply_caption, ControlKind::Label, in, kSupplyCaptionRect, Words("MainWindow", "Supply:")},
+        {goods.holding_field, ControlKind::Label, in, holding, {}, kHoldingFieldLook},
+        {goods.buy, ControlKind::Button, in, kBuyButtonRect, Words("MainWindow", "Buy")},
+        {goods.sell, ControlKind::Button, in, kSellButtonRect, Words("MainWindow", "Sell")},
     };
     // clang-format on
     controls.insert(controls.end(), std::begin(frame_controls), std::end(frame_controls));

@@ -7,6 +7,7 @@
 #include "controls/control_layout.h"
 #include "controls/control_name.h"
 #include "core/game_board.h"
+#include "core/game_text.h"
 #include "core/runtime_services.h"
 
 namespace brevix {
@@ -41,8 +42,8 @@ inline constexpr ControlName Timer1{"Timer1"}, Timer2{"Timer2"}, Timer3{"Timer3"
 inline constexpr ControlName TripFocus{"TripFocus"};
 }  // namespace main_window
 
-inline constexpr WindowLayout kMainWindowLayout = {"Brevix version 2 by pim - zorvak",
-                                                   {1485, 2490, 5580, 4020}};
+inline constexpr WindowLayout kMainWindowLayout = {
+    Words("MainWindow", "Brevix version 2 by pim - zorvak"), {1485, 2490, 5580, 4020}};
 
 inline constexpr unsigned kLightGrey = 0xC0C0C0;
 
@@ -52,11 +53,11 @@ inline constexpr unsigned kLightGrey = 0xC0C0C0;
 struct GoodsFrameLayout {
   ControlName frame;
   int frame_left;
-  std::string_view caption;
+  GameWords caption;
   // What a screen reader calls the good, in its frame, its fields, its two
   // buttons and every line it says of it. The captions keep the game's own
   // spelling; a speech synthesizer says these words right.
-  std::string_view spoken;
+  GameWords spoken;
   ControlName price_caption, price_field;
   int price_left, price_width;
   ControlName supply_caption, holding_field;
@@ -66,25 +67,25 @@ struct GoodsFrameLayout {
 
 // clang-format off
 inline constexpr std::array kGoodsFrames = {  // in Commodity order
-    GoodsFrameLayout{.frame = main_window::Frame1, .frame_left = 60, .caption = "Weed", .spoken = "Weed",
+    GoodsFrameLayout{.frame = main_window::Frame1, .frame_left = 60, .caption = Words("MainWindow", "Weed"), .spoken = Words("Speech", "Weed"),
                      .price_caption = main_window::Label1, .price_field = main_window::Label5,
                      .price_left = 480, .price_width = 735,
                      .supply_caption = main_window::Label9, .holding_field = main_window::Label13,
                      .holding_left = 600, .holding_width = 555,
                      .buy = main_window::Command1, .sell = main_window::Command2},
-    GoodsFrameLayout{.frame = main_window::Frame2, .frame_left = 1440, .caption = "Acid", .spoken = "Acid",
+    GoodsFrameLayout{.frame = main_window::Frame2, .frame_left = 1440, .caption = Words("MainWindow", "Acid"), .spoken = Words("Speech", "Acid"),
                      .price_caption = main_window::Label2, .price_field = main_window::Label6,
                      .price_left = 540, .price_width = 735,
                      .supply_caption = main_window::Label10, .holding_field = main_window::Label14,
                      .holding_left = 660, .holding_width = 555,
                      .buy = main_window::Command3, .sell = main_window::Command4},
-    GoodsFrameLayout{.frame = main_window::Frame3, .frame_left = 2820, .caption = "Cocain", .spoken = "Cocaine",
+    GoodsFrameLayout{.frame = main_window::Frame3, .frame_left = 2820, .caption = Words("MainWindow", "Cocain"), .spoken = Words("Speech", "Cocaine"),
                      .price_caption = main_window::Label3, .price_field = main_window::Label7,
                      .price_left = 540, .price_width = 735,
                      .supply_caption = main_window::Label11, .holding_field = main_window::Label15,
                      .holding_left = 660, .holding_width = 555,
                      .buy = main_window::Command5, .sell = main_window::Command6},
-    GoodsFrameLayout{.frame = main_window::Frame4, .frame_left = 4200, .caption = "Herion", .spoken = "Heroin",
+    GoodsFrameLayout{.frame = main_window::Frame4, .frame_left = 4200, .caption = Words("MainWindow", "Herion"), .spoken = Words("Speech", "Heroin"),
                      .price_caption = main_window::Label4, .price_field = main_window::Label8,
                      .price_left = 480, .price_width = 795,
                      .supply_caption = main_window::Label12, .holding_field = main_window::Label16,
@@ -107,33 +108,33 @@ inline constexpr ControlLook kHoldingFieldLook = {.face = FontFace::SansSerif, .
 
 // The other frames of the window itself: the middle band and the trip strip.
 inline constexpr std::array kOtherFrames = {
-    ControlLayout{main_window::Frame7, ControlKind::Frame, main_window::ClientArea, {60, 1380, 1635, 1755}, "Location"},
-    ControlLayout{main_window::Frame8, ControlKind::Frame, main_window::ClientArea, {1740, 1380, 2115, 1755}, "Status"},
-    ControlLayout{main_window::Frame5, ControlKind::Frame, main_window::ClientArea, {3900, 1380, 1575, 675}, "Score"},
-    ControlLayout{main_window::Frame6, ControlKind::Frame, main_window::ClientArea, {3900, 2100, 1575, 1035}, "Weapons"},
-    ControlLayout{main_window::Frame9, ControlKind::Frame, main_window::ClientArea, {60, 3120, 5475, 555}, ""},
+    ControlLayout{main_window::Frame7, ControlKind::Frame, main_window::ClientArea, {60, 1380, 1635, 1755}, Words("MainWindow", "Location")},
+    ControlLayout{main_window::Frame8, ControlKind::Frame, main_window::ClientArea, {1740, 1380, 2115, 1755}, Words("MainWindow", "Status")},
+    ControlLayout{main_window::Frame5, ControlKind::Frame, main_window::ClientArea, {3900, 1380, 1575, 675}, Words("MainWindow", "Score")},
+    ControlLayout{main_window::Frame6, ControlKind::Frame, main_window::ClientArea, {3900, 2100, 1575, 1035}, Words("MainWindow", "Weapons")},
+    ControlLayout{main_window::Frame9, ControlKind::Frame, main_window::ClientArea, {60, 3120, 5475, 555}, {}},
 };
 
 // What those frames hold.
 inline constexpr std::array kOtherControls = {
-    ControlLayout{main_window::List2, ControlKind::List, main_window::Frame7, {60, 240, 1515, 1425}, "", {}, "Places to go"},
-    ControlLayout{main_window::Label19, ControlKind::Label, main_window::Frame8, {120, 240, 1875, 1095}, "",
-                  {.face = FontFace::Comic, .point_size = 8.25}, "Message"},
-    ControlLayout{main_window::Command9, ControlKind::Button, main_window::Frame8, {60, 1380, 975, 315}, "Punch", {}, "Punch"},
-    ControlLayout{main_window::Command10, ControlKind::Button, main_window::Frame8, {1080, 1380, 975, 315}, "Shoot", {}, "Shoot"},
-    ControlLayout{main_window::Label17, ControlKind::Label, main_window::Frame5, {120, 180, 195, 315}, "$",
+    ControlLayout{main_window::List2, ControlKind::List, main_window::Frame7, {60, 240, 1515, 1425}, {}, {}, Words("MainWindow", "Places to go")},
+    ControlLayout{main_window::Label19, ControlKind::Label, main_window::Frame8, {120, 240, 1875, 1095}, {},
+                  {.face = FontFace::Comic, .point_size = 8.25}, Words("MainWindow", "Message")},
+    ControlLayout{main_window::Command9, ControlKind::Button, main_window::Frame8, {60, 1380, 975, 315}, Words("MainWindow", "Punch"), {}, Words("MainWindow", "Punch")},
+    ControlLayout{main_window::Command10, ControlKind::Button, main_window::Frame8, {1080, 1380, 975, 315}, Words("MainWindow", "Shoot"), {}, Words("MainWindow", "Shoot")},
+    ControlLayout{main_window::Label17, ControlKind::Label, main_window::Frame5, {120, 180, 195, 315}, AsWritten("$"),
                   {.face = FontFace::SansSerif, .point_size = 13.5, .text_rgb = 0x008000,
                    .back_rgb = kLightGrey}},
-    ControlLayout{main_window::Label18, ControlKind::Label, main_window::Frame5, {300, 240, 1215, 375}, "",
+    ControlLayout{main_window::Label18, ControlKind::Label, main_window::Frame5, {300, 240, 1215, 375}, {},
                   {.face = FontFace::SansSerif, .point_size = 12, .bold = true, .text_rgb = 0x00C000},
-                  "Cash"},
-    ControlLayout{main_window::List1, ControlKind::List, main_window::Frame6, {60, 300, 1455, 645}, "", {}, "Weapons"},
-    ControlLayout{main_window::Label20, ControlKind::Label, main_window::Frame9, {60, 180, 1635, 255}, "", {.transparent = true},
-                  "Trip stage"},
-    ControlLayout{main_window::ProgressBar1, ControlKind::ProgressBar, main_window::Frame9, {1620, 180, 2775, 255}, "", {},
-                  "Trip progress"},
-    ControlLayout{main_window::Label21, ControlKind::Label, main_window::Frame9, {4500, 180, 435, 315}, "Day"},
-    ControlLayout{main_window::Label22, ControlKind::Label, main_window::Frame9, {4920, 180, 495, 315}, "", {}, "Day"},
+                  Words("MainWindow", "Cash")},
+    ControlLayout{main_window::List1, ControlKind::List, main_window::Frame6, {60, 300, 1455, 645}, {}, {}, Words("MainWindow", "Weapons")},
+    ControlLayout{main_window::Label20, ControlKind::Label, main_window::Frame9, {60, 180, 1635, 255}, {}, {.transparent = true},
+                  Words("MainWindow", "Trip stage")},
+    ControlLayout{main_window::ProgressBar1, ControlKind::ProgressBar, main_window::Frame9, {1620, 180, 2775, 255}, {}, {},
+                  Words("MainWindow", "Trip progress")},
+    ControlLayout{main_window::Label21, ControlKind::Label, main_window::Frame9, {4500, 180, 435, 315}, Words("MainWindow", "Day")},
+    ControlLayout{main_window::Label22, ControlKind::Label, main_window::Frame9, {4920, 180, 495, 315}, {}, {}, Words("MainWindow", "Day")},
 };
 // clang-format on
 
@@ -155,18 +156,18 @@ inline constexpr std::array<ControlName, kGameTimerCount> kGameTimerNames = {
 // an item with no caption.
 struct MenuItemLayout {
   ControlName name;
-  std::string_view caption;
+  GameWords caption;
   char ctrl_key;  // the shortcut is Ctrl and this key; 0 for none
   bool enabled;
 };
-inline constexpr std::string_view kFileMenuCaption = "File";
+inline constexpr GameWords kFileMenuCaption = Words("MainWindow", "File");
 inline constexpr std::array kFileMenu = {
-    MenuItemLayout{main_window::newe, "New Game...", 'N', true},
+    MenuItemLayout{main_window::newe, Words("MainWindow", "New Game..."), 'N', true},
     // Saving and loading were never built; the items stay greyed out.
-    MenuItemLayout{main_window::lol, "Save Game...", 'S', false},
-    MenuItemLayout{main_window::ijd, "Load Game...", 'L', false},
-    MenuItemLayout{main_window::iou, "", 0, true},
-    MenuItemLayout{main_window::dd, "Exit", 'Q', true},
+    MenuItemLayout{main_window::lol, Words("MainWindow", "Save Game..."), 'S', false},
+    MenuItemLayout{main_window::ijd, Words("MainWindow", "Load Game..."), 'L', false},
+    MenuItemLayout{main_window::iou, {}, 0, true},
+    MenuItemLayout{main_window::dd, Words("MainWindow", "Exit"), 'Q', true},
 };
 
 // The status bar, docked along the bottom of the client area.
@@ -176,11 +177,11 @@ inline constexpr int kStatusBarHeightTwips = 315;
 struct StatusPanelLayout {
   ControlName name;
   int width_twips;
-  std::string_view description;  // for a screen reader
+  GameWords description;  // for a screen reader
 };
 inline constexpr std::array kStatusPanels = {
-    StatusPanelLayout{main_window::RankPanel, 2505, "Rank"},
-    StatusPanelLayout{main_window::NamePanel, 2775, "Player name"},
+    StatusPanelLayout{main_window::RankPanel, 2505, Words("MainWindow", "Rank")},
+    StatusPanelLayout{main_window::NamePanel, 2775, Words("MainWindow", "Player name")},
 };
 
 // The weapons list is 39 px high inside its frame: three rows of 13 px.

@@ -54,8 +54,8 @@ class Narrator {
     double day = 0;
     std::array<double, kCommodityCount> prices{};
     std::array<double, kCommodityCount> holdings{};
-    std::vector<std::string> weapons;
-    std::string rank;
+    std::vector<Text> weapons;
+    Text rank;
   };
   Values OnTheBoard() const;
   QString PricesLine() const;

@@ -22,12 +22,21 @@
 
 namespace brevix {
 
-int QtRuntimeServices::ShowMessage(std::string_view prompt, MessageStyle style,
-                                   std::string_view title) {
+namespace {
+
+// A dialog's title in the player's language; none gives the application's.
+QString TitleOf(const GameWords& title) {
+  return title.english.empty() ? ToQString(DialogTitle({})) : Translated(title);
+}
+
+}  // namespace
+
+int QtRuntimeServices::ShowMessage(const GameWords& prompt, MessageStyle style,
+                                   const GameWords& title) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(ToQString(DialogTitle(title)));
+  box.setWindowTitle(TitleOf(title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQString(prompt));
+  box.setText(Translated(prompt));
   switch (style) {
     case MessageStyle::Ok:
       box.setStandardButtons(QMessageBox::Ok);
@@ -52,13 +61,13 @@ int QtRuntimeServices::ShowMessage(std::string_view prompt, MessageStyle style,
   }
 }
 
-std::string QtRuntimeServices::AskText(std::string_view prompt, std::string_view title,
-                                       std::string_view default_text) {
+std::string QtRuntimeServices::AskText(const GameWords& prompt, const GameWords& title,
+                                       const Text& default_text) {
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setWindowTitle(ToQString(DialogTitle(title)));
-  dialog.setLabelText(ToQString(prompt));
-  dialog.setTextValue(ToQString(default_text));
+  dialog.setWindowTitle(TitleOf(title));
+  dialog.setLabelText(Translated(prompt));
+  dialog.setTextValue(Translated(default_text));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue().toStdString();
 }

@@ -20,9 +20,9 @@ class QtRuntimeServices : public WindowServices {
   explicit QtRuntimeServices(int timer_interval_ms = kTimerIntervalMs)
       : timer_interval_ms_(timer_interval_ms) {}
 
-  int ShowMessage(std::string_view prompt, MessageStyle style, std::string_view title) override;
-  std::string AskText(std::string_view prompt, std::string_view title,
-                      std::string_view default_text) override;
+  int ShowMessage(const GameWords& prompt, MessageStyle style, const GameWords& title) override;
+  std::string AskText(const GameWords& prompt, const GameWords& title,
+                      const Text& default_text) override;
 
   void Reseed(double seed) override { random_.Reseed(seed); }
   double NextRandom() override { return random_.Next(); }

@@ -1,5 +1,7 @@
 #include "travel/encounters.h"
 
+#include <utility>
+
 namespace brevix {
 
 // clang-format off
@@ -21,48 +23,48 @@ const std::array<std::string_view, 70> EncounterNames = {
 };
 // clang-format on
 
-const std::array<std::string_view, 41> EncounterRemarks = {
-    "This town is know for its high quality drugs.",
-    " is  the best place to get your goods",
-    "Dont come here theres cops everywhere",
-    "We just had a huge bust all prices are low!",
-    "Can you hook me up this is a good place to sell",
-    "We need some weed can you hook us up?",
-    "There aint much out here",
-    "The prices are crazy!!",
-    "You shouldnt have came..",
-    "Im fucked up right now!",
-    "Would you like to smoke down?",
-    "Damn you havin fun?",
-    "Our shit is the best!",
-    "Cmon man its not that much",
-    "We aint into that shit here",
-    "Who the fuck are you??",
-    "Get the fuck out of here!",
-    "I dont smoke no thank you!",
-    "Yo Homes! Cmon in!",
-    "I need some coke!! Gimme it!",
-    "I got an AK-47 so back off!",
-    "We got the best dank around!",
-    "It's funny your here i just got a shipment",
-    "Are you a cop?",
-    "What do you say we go back to my place?",
-    "Nice ass, chico!",
-    "What the fuck you lookin at?!?!",
-    "Fuck you go home",
-    "We need tha money!",
-    "Buy all of the shit you can!",
-    "Our prices bottomed out!",
-    "Good time to sell but not to buy!",
-    "Sell it ALL!!",
-    "Can you give me some for free?",
-    "Shit you got a lot",
-    "Ill give you head for a bag of weed!",
-    "Whats that?",
-    "Do you have any smokes?",
-    "I need a coke!",
-    "Yo homie, you got a light?",
-    "What is weed?",
+const std::array<GameWords, 41> EncounterRemarks = {
+    Words("Remarks", "This town is know for its high quality drugs."),
+    Words("Remarks", "%1 is  the best place to get your goods"),
+    Words("Remarks", "Dont come here theres cops everywhere"),
+    Words("Remarks", "We just had a huge bust all prices are low!"),
+    Words("Remarks", "Can you hook me up this is a good place to sell"),
+    Words("Remarks", "We need some weed can you hook us up?"),
+    Words("Remarks", "There aint much out here"),
+    Words("Remarks", "The prices are crazy!!"),
+    Words("Remarks", "You shouldnt have came.."),
+    Words("Remarks", "Im fucked up right now!"),
+    Words("Remarks", "Would you like to smoke down?"),
+    Words("Remarks", "Damn you havin fun?"),
+    Words("Remarks", "Our shit is the best!"),
+    Words("Remarks", "Cmon man its not that much"),
+    Words("Remarks", "We aint into that shit here"),
+    Words("Remarks", "Who the fuck are you??"),
+    Words("Remarks", "Get the fuck out of here!"),
+    Words("Remarks", "I dont smoke no thank you!"),
+    Words("Remarks", "Yo Homes! Cmon in!"),
+    Words("Remarks", "I need some coke!! Gimme it!"),
+    Words("Remarks", "I got an AK-47 so back off!"),
+    Words("Remarks", "We got the best dank around!"),
+    Words("Remarks", "It's funny your here i just got a shipment"),
+    Words("Remarks", "Are you a cop?"),
+    Words("Remarks", "What do you say we go back to my place?"),
+    Words("Remarks", "Nice ass, chico!"),
+    Words("Remarks", "What the fuck you lookin at?!?!"),
+    Words("Remarks", "Fuck you go home"),
+    Words("Remarks", "We need tha money!"),
+    Words("Remarks", "Buy all of the shit you can!"),
+    Words("Remarks", "Our prices bottomed out!"),
+    Words("Remarks", "Good time to sell but not to buy!"),
+    Words("Remarks", "Sell it ALL!!"),
+    Words("Remarks", "Can you give me some for free?"),
+    Words("Remarks", "Shit you got a lot"),
+    Words("Remarks", "Ill give you head for a bag of weed!"),
+    Words("Remarks", "Whats that?"),
+    Words("Remarks", "Do you have any smokes?"),
+    Words("Remarks", "I need a coke!"),
+    Words("Remarks", "Yo homie, you got a light?"),
+    Words("Remarks", "What is weed?"),
 };
 
 std::string DrawEncounterName(RuntimeServices& services) {
@@ -70,16 +72,16 @@ std::string DrawEncounterName(RuntimeServices& services) {
   return std::string(EncounterNames[RandomIndex(services, EncounterNames.size())]);
 }
 
-std::string DrawEncounterRemark(RuntimeServices& services, std::string_view place) {
+Text DrawEncounterRemark(RuntimeServices& services, std::string_view place) {
   services.Reseed(services.SecondsSinceMidnight());
   const int index = RandomIndex(services, EncounterRemarks.size());
-  const std::string_view remark = EncounterRemarks[index];
-  return index == kPlaceRemark ? std::string(place).append(remark) : std::string(remark);
+  if (index == kPlaceRemark) return Text(EncounterRemarks[index], {Text::AsIs(std::string(place))});
+  return EncounterRemarks[index];
 }
 
-std::string EncounterLine(std::string_view person, std::string_view place,
-                          std::string_view remark) {
-  return std::string(person).append(" from ").append(place).append(": ").append(remark);
+Text EncounterLine(std::string_view person, std::string_view place, Text remark) {
+  return Text(Words("Trip", "%1 from %2: %3"),
+              {Text::AsIs(std::string(person)), Text::AsIs(std::string(place)), std::move(remark)});
 }
 
 }  // namespace brevix

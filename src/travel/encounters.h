@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_text.h"
 #include "core/runtime_services.h"
 
 namespace brevix {
@@ -12,17 +13,19 @@ namespace brevix {
 extern const std::array<std::string_view, 70> EncounterNames;
 
 // What they say, indexed 0 to 40. Entry 1 is completed with the place's
-// name: it holds only what follows the name, two blanks after "is" and all.
-extern const std::array<std::string_view, 41> EncounterRemarks;
+// name for its %1, two blanks after "is" and all.
+extern const std::array<GameWords, 41> EncounterRemarks;
 inline constexpr int kPlaceRemark = 1;
 
 // Reseeds the random source from the clock and draws one person.
 std::string DrawEncounterName(RuntimeServices& services);
 
 // Reseeds the random source from the clock and draws one remark about `place`.
-std::string DrawEncounterRemark(RuntimeServices& services, std::string_view place);
+Text DrawEncounterRemark(RuntimeServices& services, std::string_view place);
 
-// The arrival text: person, " from ", place, ": ", remark, joined as they are.
-std::string EncounterLine(std::string_view person, std::string_view place, std::string_view remark);
+// The arrival text: person, " from ", place, ": ", remark, joined as they
+// are. The person and the place are names, shown in every language as they
+// stand.
+Text EncounterLine(std::string_view person, std::string_view place, Text remark);
 
 }  // namespace brevix

@@ -1,6 +1,7 @@
 #include "travel/trip.h"
 
 #include <string>
+#include <utility>
 
 #include "core/watchers.h"
 #include "travel/encounters.h"
@@ -25,17 +26,17 @@ void Travel(GameBoard& board, RuntimeServices& services) {
   SetAllButtonsEnabled(board, false);
 
   const std::string person = DrawEncounterName(services);
-  const std::string remark = DrawEncounterRemark(services, board.SelectedLocation());
+  Text remark = DrawEncounterRemark(services, board.SelectedLocation());
   for (const PriceRange& range : PriceRanges) {
     board.SetPrice(range.good, range.base + RandomIndex(services, range.spread) + 1);
   }
   // The place is read from the list again, as the encounter line always was;
   // nothing has run since the first read, so it is the same place.
-  board.SetMessageLine(EncounterLine(person, board.SelectedLocation(), remark));
+  board.SetMessageLine(EncounterLine(person, board.SelectedLocation(), std::move(remark)));
   board.SetTripProgressMaximum(kTripProgressMaximum);
 
   for (const TripStage& stage : TripStages) {
-    board.SetStageLine(std::string(stage.text));
+    board.SetStageLine(stage.text);
     PauseSeconds(services, RandomIndex(services, kPauseChoices));
     board.SetTripProgressValue(stage.progress);
     services.PumpEvents();
@@ -45,7 +46,7 @@ void Travel(GameBoard& board, RuntimeServices& services) {
   board.SetDayCount(board.DayCount() + 1);
   board.SetTripProgressValue(0);
   services.PumpEvents();
-  board.SetStageLine(std::string(kArrivedStage));
+  board.SetStageLine(kArrivedStage);
   SetAllButtonsEnabled(board, true);
   board.SetLocationListEnabled(true);
 }

@@ -11,19 +11,19 @@ namespace brevix {
 
 // The four stages of a trip, in order, with the progress each leaves behind.
 struct TripStage {
-  std::string_view text;
+  GameWords text;
   int progress;
 };
 inline constexpr std::array<TripStage, 4> TripStages = {{
-    {"Packing....", 3},
-    {"Going to airport", 4},
-    {"Flying....", 9},
-    {"Checking in..", 10},
+    {Words("Trip", "Packing...."), 3},
+    {Words("Trip", "Going to airport"), 4},
+    {Words("Trip", "Flying...."), 9},
+    {Words("Trip", "Checking in.."), 10},
 }};
 inline constexpr int kTripProgressMaximum = 10;
 // Each stage pauses 0, 1 or 2 whole seconds.
 inline constexpr int kPauseChoices = 3;
-inline constexpr std::string_view kArrivedStage = "Begin Trade";
+inline constexpr GameWords kArrivedStage = Words("Trip", "Begin Trade");
 
 // A new price is base + floor(r * spread) + 1: base + 1 to base + spread.
 struct PriceRange {

@@ -32,16 +32,16 @@ TEST(EncounterNames, AreSeventyDistinctShortAsciiNamesWithTheFixedOnesInPlace) {
 
 // The remarks keep their spelling, punctuation and blanks as written.
 TEST(EncounterRemarks, KeepTheirWordingToTheLetter) {
-  EXPECT_EQ(EncounterRemarks[0], "This town is know for its high quality drugs.");
-  EXPECT_EQ(EncounterRemarks[1], " is  the best place to get your goods");
-  EXPECT_EQ(EncounterRemarks[8], "You shouldnt have came..");
-  EXPECT_EQ(EncounterRemarks[22], "It's funny your here i just got a shipment");
-  EXPECT_EQ(EncounterRemarks[26], "What the fuck you lookin at?!?!");
-  EXPECT_EQ(EncounterRemarks[34], "Shit you got a lot");
-  EXPECT_EQ(EncounterRemarks[36], "Whats that?");
-  EXPECT_EQ(EncounterRemarks[40], "What is weed?");
+  EXPECT_EQ(EncounterRemarks[0].english, "This town is know for its high quality drugs.");
+  EXPECT_EQ(EncounterRemarks[1].english, "%1 is  the best place to get your goods");
+  EXPECT_EQ(EncounterRemarks[8].english, "You shouldnt have came..");
+  EXPECT_EQ(EncounterRemarks[22].english, "It's funny your here i just got a shipment");
+  EXPECT_EQ(EncounterRemarks[26].english, "What the fuck you lookin at?!?!");
+  EXPECT_EQ(EncounterRemarks[34].english, "Shit you got a lot");
+  EXPECT_EQ(EncounterRemarks[36].english, "Whats that?");
+  EXPECT_EQ(EncounterRemarks[40].english, "What is weed?");
   for (const int own_words : {35, 39}) {
-    const std::string_view remark = EncounterRemarks[own_words];
+    const std::string_view remark = EncounterRemarks[own_words].english;
     EXPECT_GT(remark.size(), 5u);
     EXPECT_LT(remark.size(), 50u);
     for (const char c : remark) EXPECT_TRUE(c >= ' ' && c <= '~');
@@ -69,7 +69,7 @@ TEST_P(EncounterDraws, ReseedThenPickOneEntry) {
   services.QueueRandom({row.name_random, row.remark_random});
 
   EXPECT_EQ(DrawEncounterName(services), row.name);
-  EXPECT_EQ(DrawEncounterRemark(services, "Miami"), row.remark);
+  EXPECT_EQ(DrawEncounterRemark(services, "Miami").English(), row.remark);
   EXPECT_EQ(services.Reseeds(), (std::vector<double>{4321.5, 4321.5}));
   EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(services.RandomLeft(), 0u);
@@ -87,16 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawEncounterRemark, CompletesTheTemplateWithThePlaceAsItIs) {
   ScriptedServices services;
   services.QueueRandom({1.5 / 41});
-  EXPECT_EQ(DrawEncounterRemark(services, "Downtown L.A."),
+  EXPECT_EQ(DrawEncounterRemark(services, "Downtown L.A.").English(),
             "Downtown L.A. is  the best place to get your goods");
 }
 
 TEST(EncounterLine, JoinsThePartsWithNothingAddedOrTrimmed) {
-  EXPECT_EQ(EncounterLine("Some guy", "Miami", "The prices are crazy!!"),
+  const auto line = [](const char* person, const char* place, const char* remark) {
+    return EncounterLine(person, place, Text::AsIs(remark)).English();
+  };
+  EXPECT_EQ(line("Some guy", "Miami", "The prices are crazy!!"),
             "Some guy from Miami: The prices are crazy!!");
-  EXPECT_EQ(EncounterLine("Some guy", "Miami", "Miami is  the best place to get your goods"),
+  EXPECT_EQ(line("Some guy", "Miami", "Miami is  the best place to get your goods"),
             "Some guy from Miami: Miami is  the best place to get your goods");
-  EXPECT_EQ(EncounterLine(" a ", "", " "), " a  from :  ");
+  EXPECT_EQ(line(" a ", "", " "), " a  from :  ");
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST(GameBoard, SortedInsertKeepsTheSelectedPlace) {
 
 TEST(GameBoard, ClearingWeaponsLeavesNothingSelected) {
   GameBoard board;
-  board.AppendWeapon("Uzi");
+  board.AppendWeapon(Text::AsIs("Uzi"));
   board.SelectWeapon(0);
-  EXPECT_EQ(board.SelectedWeapon(), "Uzi");
+  EXPECT_EQ(board.SelectedWeapon().English(), "Uzi");
   board.ClearWeapons();
-  EXPECT_EQ(board.SelectedWeapon(), "");
+  EXPECT_EQ(board.SelectedWeapon().English(), "");
   EXPECT_FALSE(board.SelectedWeaponIndex().has_value());
   board.SelectWeapon(3);  // past the end: nothing
   EXPECT_FALSE(board.SelectedWeaponIndex().has_value());

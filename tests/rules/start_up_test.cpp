@@ -79,7 +79,7 @@ TEST_P(NameHandling, ApplyPlayerNameSetsPanelsCashAndWeaponsAsTheNameSays) {
   EXPECT_EQ(board.Cash(), row.cash);
   EXPECT_EQ(board.NamePanel(), row.name_panel);
   EXPECT_EQ(board.RankPanel(), row.rank_panel);
-  EXPECT_EQ(board.Weapons(), row.weapons);
+  EXPECT_EQ(board.WeaponNames(), row.weapons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,13 +254,13 @@ void PlayAWhile(GameBoard& board) {
     board.SetPrice(good, 40 + Index(good));
     board.SetHolding(good, 3 + Index(good));
   }
-  board.AppendWeapon("Uzi");
-  board.AppendWeapon("Tech-9");
+  board.AppendWeapon(Text::AsIs("Uzi"));
+  board.AppendWeapon(Text::AsIs("Tech-9"));
   board.SelectWeapon(1);
   board.AddLocation("Miami");
   board.SelectLocation(0);
-  board.SetMessageLine("Some guy from Miami: The prices are crazy!!");
-  board.SetStageLine("Begin Trade");
+  board.SetMessageLine(Text::AsIs("Some guy from Miami: The prices are crazy!!"));
+  board.SetStageLine(Text::AsIs("Begin Trade"));
   board.SetTripProgressMaximum(10);
   SetAllButtonsEnabled(board, true);
 }
@@ -287,7 +287,7 @@ TEST(NewGame, ResetsTheMarketAndCashAndKeepsEverythingElse) {
   EXPECT_TRUE(services.TimerIsOn(GameTimer::Timer1));
 
   EXPECT_EQ(board.DayCount(), 7);
-  EXPECT_EQ(board.Weapons(), (std::vector<std::string>{"Uzi", "Tech-9"}));
+  EXPECT_EQ(board.WeaponNames(), (std::vector<std::string>{"Uzi", "Tech-9"}));
   EXPECT_EQ(board.SelectedWeaponIndex(), 1u);
   EXPECT_EQ(board.Locations(), std::vector<std::string>{"Miami"});
   EXPECT_EQ(board.SelectedLocationIndex(), 0u);
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewGameCashCode,
 
 TEST(NewGame, TwoWeaponCodesAddTwoEntriesAfterTheOnesHeld) {
   GameBoard board;
-  board.AppendWeapon("Uzi");
+  board.AppendWeapon(Text::AsIs("Uzi"));
   ScriptedServices services;
   services.AnswerText("gBat");
   services.AnswerText("gBat");
@@ -345,7 +345,7 @@ TEST(NewGame, TwoWeaponCodesAddTwoEntriesAfterTheOnesHeld) {
   NewGame(board, services);
   NewGame(board, services);
 
-  EXPECT_EQ(board.Weapons(), (std::vector<std::string>{"Uzi", "Bat", "Bat"}));
+  EXPECT_EQ(board.WeaponNames(), (std::vector<std::string>{"Uzi", "Bat", "Bat"}));
   EXPECT_EQ(board.NamePanel(), "Cheater!");
 }
 

@@ -46,7 +46,7 @@ TEST_P(PunchOutcomeRows, WritesItsMessageThenItsEffectsInOrder) {
   GameBoard board(&log);
   board.SetCash(kCash);
   for (const Commodity good : kCommodities) board.SetHolding(good, kHeld[Index(good)]);
-  board.AppendWeapon("Uzi");
+  board.AppendWeapon(Text::AsIs("Uzi"));
   board.SelectWeapon(0);
   log.writes.clear();
   ScriptedServices services;
@@ -60,14 +60,14 @@ TEST_P(PunchOutcomeRows, WritesItsMessageThenItsEffectsInOrder) {
     EXPECT_EQ(board.Holding(good), row.holdings[Index(good)]) << Index(good);
   }
   EXPECT_EQ(board.Cash(), row.cash);
-  EXPECT_EQ(board.Weapons(), row.weapons);
+  EXPECT_EQ(board.WeaponNames(), row.weapons);
   std::vector<BoardLog::Write> expected = {{F::ButtonEnabled, Index(GameButton::Punch)},
                                            {F::MessageLine, 0}};
   expected.insert(expected.end(), row.effects.begin(), row.effects.end());
   EXPECT_EQ(log.writes, expected);
   // A gained weapon leaves the pick where it was.
   if (!row.weapons.empty()) {
-    EXPECT_EQ(board.SelectedWeapon(), "Uzi");
+    EXPECT_EQ(board.SelectedWeapon().English(), "Uzi");
   }
   EXPECT_TRUE(services.Reseeds().empty());
   EXPECT_EQ(services.RandomsDrawn(), 1u);
@@ -211,10 +211,10 @@ TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
   const ShootCase& row = GetParam();
   BoardLog log;
   GameBoard board(&log);
-  for (const std::string& weapon : row.weapons) board.AppendWeapon(weapon);
+  for (const std::string& weapon : row.weapons) board.AppendWeapon(Text::AsIs(weapon));
   board.SelectWeapon(row.pick);
   board.SetButtonEnabled(GameButton::Shoot, true);
-  board.SetMessageLine(kArrival);
+  board.SetMessageLine(Text::AsIs(kArrival));
   log.writes.clear();
   ScriptedServices services;
 
@@ -222,7 +222,7 @@ TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
 
   EXPECT_EQ(board.MessageLine(), row.message);
   EXPECT_TRUE(board.ButtonEnabled(GameButton::Shoot));
-  EXPECT_EQ(board.Weapons(), row.weapons);
+  EXPECT_EQ(board.WeaponNames(), row.weapons);
   EXPECT_EQ(services.RandomsDrawn(), 0u);
   if (row.refused) {
     EXPECT_TRUE(log.writes.empty());

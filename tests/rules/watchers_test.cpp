@@ -38,7 +38,7 @@ TEST_P(RankLadderRows, TitleAndPromptFollowTheStartingCash) {
   const RankCase& row = GetParam();
   WiredGame game;
   game.board.SetCash(row.cash);
-  game.board.SetRankPanel("Cheating Dealer!");
+  game.board.SetRankPanel(Text::AsIs("Cheating Dealer!"));
   game.log.writes.clear();
   if (row.prompt) game.services.AnswerButton(kAnswerNo);
 
@@ -189,15 +189,15 @@ TEST(WatchArsenal, GivesTheArsenalAtTheTickAfterAnyArrivalAt420) {
   for (const Arrival& arrival : arrivals) {
     SCOPED_TRACE(arrival.label);
     WiredGame game;
-    game.board.AppendWeapon("Uzi");
-    game.board.AppendWeapon("");
+    game.board.AppendWeapon(Text::AsIs("Uzi"));
+    game.board.AppendWeapon(Text::AsIs(""));
     game.board.SelectWeapon(0);
     arrival.reach(game);
     ASSERT_EQ(game.board.Cash(), 420);
 
     ASSERT_TRUE(game.services.Tick(GameTimer::Timer3));
 
-    EXPECT_EQ(game.board.Weapons(), kArsenal);
+    EXPECT_EQ(game.board.WeaponNames(), kArsenal);
     EXPECT_FALSE(game.board.SelectedWeaponIndex().has_value());
     EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer3));
   }
@@ -215,12 +215,12 @@ TEST(WatchArsenal, GivesItAgainAfterLeavingAndComingBack) {
   game.board.SetCash(400);
   EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Timer3));
   game.services.Tick(GameTimer::Timer3);
-  game.board.AppendWeapon("Tech-9");
+  game.board.AppendWeapon(Text::AsIs("Tech-9"));
   EXPECT_EQ(game.board.WeaponCount(), 6u);
 
   game.board.SetCash(420);
   game.services.Tick(GameTimer::Timer3);
-  EXPECT_EQ(game.board.Weapons(), kArsenal);
+  EXPECT_EQ(game.board.WeaponNames(), kArsenal);
 }
 
 // The cash must still read 420 at the tick.
@@ -242,7 +242,7 @@ TEST(RefreshShoot, FollowsTheWeaponListAtEveryTick) {
   game.services.Tick(GameTimer::Timer2);
   EXPECT_FALSE(game.board.ButtonEnabled(GameButton::Shoot));
 
-  game.board.AppendWeapon("Bat");  // nothing picked
+  game.board.AppendWeapon(Text::AsIs("Bat"));  // nothing picked
   EXPECT_FALSE(game.board.ButtonEnabled(GameButton::Shoot));
   game.services.Tick(GameTimer::Timer2);
   EXPECT_TRUE(game.board.ButtonEnabled(GameButton::Shoot));
@@ -263,7 +263,7 @@ TEST(RefreshShoot, ReenablesShootInTheMiddleOfATrip) {
   WiredGame game;
   game.board.AddLocation("Miami");
   game.board.SelectLocation(0);
-  game.board.AppendWeapon("Uzi");
+  game.board.AppendWeapon(Text::AsIs("Uzi"));
   game.services.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
   bool shoot_during_pause = false;
   game.services.on_pump = [&] {

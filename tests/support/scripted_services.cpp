@@ -29,14 +29,15 @@ void ScriptedServices::RunWhileOpen(Answer& answer) {
   if (answer.while_open) answer.while_open();
 }
 
-int ScriptedServices::ShowMessage(std::string_view prompt, MessageStyle style,
-                                  std::string_view title) {
+int ScriptedServices::ShowMessage(const GameWords& words, MessageStyle style,
+                                  const GameWords& title) {
+  const std::string prompt(words.english);
   dialogs_.push_back(
-      {DialogSeen::Kind::Message, std::string(prompt), style, std::string(DialogTitle(title)), {}});
+      {DialogSeen::Kind::Message, prompt, style, std::string(DialogTitle(title.english)), {}});
   if (button_answers_.empty()) {
     // An OK box needs no script; a question does.
     if (style == MessageStyle::YesNo) {
-      throw std::logic_error("no answer scripted for: " + std::string(prompt));
+      throw std::logic_error("no answer scripted for: " + prompt);
     }
     return kAnswerOk;
   }
@@ -46,12 +47,13 @@ int ScriptedServices::ShowMessage(std::string_view prompt, MessageStyle style,
   return answer.button;
 }
 
-std::string ScriptedServices::AskText(std::string_view prompt, std::string_view title,
-                                      std::string_view default_text) {
-  dialogs_.push_back({DialogSeen::Kind::Input, std::string(prompt), MessageStyle::Ok,
-                      std::string(DialogTitle(title)), std::string(default_text)});
+std::string ScriptedServices::AskText(const GameWords& words, const GameWords& title,
+                                      const Text& default_text) {
+  const std::string prompt(words.english);
+  dialogs_.push_back({DialogSeen::Kind::Input, prompt, MessageStyle::Ok,
+                      std::string(DialogTitle(title.english)), default_text.English()});
   if (text_answers_.empty()) {
-    throw std::logic_error("no answer scripted for: " + std::string(prompt));
+    throw std::logic_error("no answer scripted for: " + prompt);
   }
   Answer answer = std::move(text_answers_.front());
   text_answers_.pop_front();

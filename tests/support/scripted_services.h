@@ -45,9 +45,9 @@ class ScriptedServices : public RuntimeServices {
   void AnswerButton(int button, std::function<void()> while_open = {});
   const std::vector<DialogSeen>& Dialogs() const { return dialogs_; }
 
-  int ShowMessage(std::string_view prompt, MessageStyle style, std::string_view title) override;
-  std::string AskText(std::string_view prompt, std::string_view title,
-                      std::string_view default_text) override;
+  int ShowMessage(const GameWords& prompt, MessageStyle style, const GameWords& title) override;
+  std::string AskText(const GameWords& prompt, const GameWords& title,
+                      const Text& default_text) override;
 
   // --- Random source -------------------------------------------------------
   void QueueRandom(std::initializer_list<double> numbers);

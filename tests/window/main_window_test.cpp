@@ -226,7 +226,7 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
 
   const QRect bat = weapons->visualItemRect(weapons->item(0));
   QTest::mouseClick(weapons->viewport(), Qt::LeftButton, {}, bat.center());
-  EXPECT_EQ(game.Board().SelectedWeapon(), "Bat");
+  EXPECT_EQ(game.Board().SelectedWeapon().English(), "Bat");
 
   // Each pick of a place sets off a trip: script two quick ones.
   for (int trip = 0; trip < 2; ++trip) testing::ScriptTrip(game.services.script);
@@ -267,28 +267,29 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
        [&] {
          lock(true);
          board.SetPrice(Commodity::Heroin, 199);
-         board.SetMessageLine("Rosa from Miami: Hey you wanna buy some weed man, its good stuff!");
+         board.SetMessageLine(
+             Text::AsIs("Rosa from Miami: Hey you wanna buy some weed man, its good stuff!"));
          board.SetTripProgressMaximum(10);
-         board.SetStageLine("Packing....");
+         board.SetStageLine(Text::AsIs("Packing...."));
        }},
       {"progress", [&] { board.SetTripProgressValue(3); }},
-      {"next stage", [&] { board.SetStageLine("Going to airport"); }},
+      {"next stage", [&] { board.SetStageLine(Text::AsIs("Going to airport")); }},
       {"last stage",
        [&] {
-         board.SetStageLine("Checking in..");
+         board.SetStageLine(Text::AsIs("Checking in.."));
          board.SetTripProgressValue(10);
        }},
       {"arrival",
        [&] {
          board.SetTripProgressValue(0);
          board.SetDayCount(1);
-         board.SetStageLine("Begin Trade");
+         board.SetStageLine(Text::AsIs("Begin Trade"));
          lock(false);
        }},
       {"a long weapon after a short one",
        [&] {
-         board.AppendWeapon("Uzi");
-         board.AppendWeapon("Gernade Launcher");
+         board.AppendWeapon(Text::AsIs("Uzi"));
+         board.AppendWeapon(Text::AsIs("Gernade Launcher"));
        }},
       {"arsenal", [&] { board.SetCash(420); }},
       {"weapons scrolled down",

@@ -134,12 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {Topic::Holdings, "Weed held 0, Heroin held 0"}}},
         NarratedCase{
             "PunchForAGun",
-            [](Game& game) { game.board.AppendWeapon("Tech-9"); },
+            [](Game& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
             [](Game& game) { PunchRow(game, 12); },
             {{Topic::Message, "Shit you just got a uzi!!"}, {Topic::Weapons, "Weapon added: Uzi"}}},
         NarratedCase{
             "PunchLosingTheGuns",
-            [](Game& game) { game.board.AppendWeapon("Uzi"); },
+            [](Game& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
             [](Game& game) { PunchRow(game, 14); },
             {{Topic::Message, "You lost all guns"}, {Topic::Weapons, "Weapons list now empty"}}},
         NarratedCase{"PunchLosingGunsNeverHeld",
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Topic::Message, "You just got your guns jacked!"}}},
         NarratedCase{"SameShotTwice",
                      [](Game& game) {
-                       game.board.AppendWeapon("Uzi");
+                       game.board.AppendWeapon(Text::AsIs("Uzi"));
                        game.board.SelectWeapon(0);
                      },
                      [](Game& game) {
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarratedCase{"Arsenal",
                      [](Game& game) {
                        game.board.SetCash(420);
-                       game.board.AppendWeapon("Uzi");
+                       game.board.AppendWeapon(Text::AsIs("Uzi"));
                      },
                      [](Game& game) { WatchArsenalOnTick(game.board, game.services); },
                      {{Topic::Weapons,
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{Topic::Weapons, "Weapon added: no name"}, {Topic::Rank, "Rank: Cheating Dealer!"}}},
         NarratedCase{"WatchersWithNothingToDo",
-                     [](Game& game) { game.board.AppendWeapon("Uzi"); },
+                     [](Game& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
                      [](Game& game) {
                        for (int tick = 0; tick < 3; ++tick) {
                          RefreshShoot(game.board);
@@ -215,7 +215,7 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   narrator.Begin();
 
   game.board.SetLocationListEnabled(false);
-  game.board.SetMessageLine("Some guy from Miami: The prices are crazy!!");
+  game.board.SetMessageLine(Text::AsIs("Some guy from Miami: The prices are crazy!!"));
   game.board.SetCash(20);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 
@@ -236,7 +236,7 @@ TEST(Narrator, SaysNothingOfWhatTheGameBeganWith) {
   game.board.SetView(&relay);
   game.services.AnswerText("x420");
   StartUp(game.board, game.services);
-  game.board.SetMessageLine("Begin");
+  game.board.SetMessageLine(Text::AsIs("Begin"));
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
   narrator.Begin();
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());

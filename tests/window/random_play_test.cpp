@@ -49,15 +49,15 @@ class PlayServices : public testing::ScriptedWindowServices {
     script.seconds_since_midnight = script.steady_seconds = 1000;
   }
 
-  int ShowMessage(std::string_view, MessageStyle style, std::string_view) override {
+  int ShowMessage(const GameWords&, MessageStyle style, const GameWords&) override {
     if (style != MessageStyle::YesNo) return kAnswerOk;
     return Chance(0.5) ? kAnswerYes : kAnswerNo;
   }
 
-  std::string AskText(std::string_view, std::string_view, std::string_view default_text) override {
+  std::string AskText(const GameWords&, const GameWords&, const Text& default_text) override {
     const std::vector<std::function<std::string()>> names = {
-        [&] { return std::string(default_text); },  // OK on the default
-        [] { return std::string(); },               // Cancel, or the field cleared
+        [&] { return default_text.English(); },  // OK on the default
+        [] { return std::string(); },            // Cancel, or the field cleared
         [&] { return "x" + std::to_string(Between(-40000, 40000)); },
         [] { return std::string("x420"); },
         [&] { return "x" + std::to_string(Between(9001, 12000)); },

@@ -23,7 +23,7 @@ using testing::WhenDialogOpens;
 struct MessageRow {
   const char* label;
   MessageStyle style;
-  const char* title;
+  GameWords title;
   const char* shown_title;
   QMessageBox::Icon icon;
   QMessageBox::StandardButtons buttons;
@@ -53,7 +53,7 @@ TEST_P(MessageBoxes, ShowTheirStyleAndReportTheButtonPressed) {
     box->button(row.pressed)->click();
   });
 
-  const int answer = services.ShowMessage("You need more money!", row.style, row.title);
+  const int answer = services.ShowMessage(AsWritten("You need more money!"), row.style, row.title);
 
   EXPECT_EQ(answer, row.answer);
   EXPECT_EQ(title, row.shown_title);
@@ -64,17 +64,23 @@ TEST_P(MessageBoxes, ShowTheirStyleAndReportTheButtonPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageBoxes,
-    ::testing::Values(MessageRow{"OkWithoutTitle", MessageStyle::Ok, "", "Brevix2",
-                                 QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
-                      MessageRow{"CriticalWithTitle", MessageStyle::Critical, "Error!", "Error!",
-                                 QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
-                                 kAnswerOk},
-                      MessageRow{"YesNoAnsweredYes", MessageStyle::YesNo, "Congradulations!",
-                                 "Congradulations!", QMessageBox::NoIcon,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, kAnswerYes},
-                      MessageRow{"YesNoAnsweredNo", MessageStyle::YesNo, "Congradulations!",
-                                 "Congradulations!", QMessageBox::NoIcon,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No, kAnswerNo}),
+    ::testing::Values(
+        MessageRow{"OkWithoutTitle",
+                   MessageStyle::Ok,
+                   {},
+                   "Brevix2",
+                   QMessageBox::NoIcon,
+                   QMessageBox::Ok,
+                   QMessageBox::Ok,
+                   kAnswerOk},
+        MessageRow{"CriticalWithTitle", MessageStyle::Critical, AsWritten("Error!"), "Error!",
+                   QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
+        MessageRow{"YesNoAnsweredYes", MessageStyle::YesNo, AsWritten("Congradulations!"),
+                   "Congradulations!", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes, kAnswerYes},
+        MessageRow{"YesNoAnsweredNo", MessageStyle::YesNo, AsWritten("Congradulations!"),
+                   "Congradulations!", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No, kAnswerNo}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(MessageBoxes, ShowMarkupAsTypedText) {
@@ -84,7 +90,7 @@ TEST(MessageBoxes, ShowMarkupAsTypedText) {
     format = qobject_cast<QMessageBox*>(dialog)->textFormat();
     qobject_cast<QMessageBox*>(dialog)->accept();
   });
-  services.ShowMessage("<b>bold</b>", MessageStyle::Ok, {});
+  services.ShowMessage(AsWritten("<b>bold</b>"), MessageStyle::Ok, {});
   EXPECT_EQ(format, Qt::PlainText);
 }
 
@@ -102,7 +108,9 @@ TEST(InputBox, StartsWithTheDefaultAndReturnsTheTextOnOkOnly) {
     input->findChild<QLineEdit*>()->setText("  Ringo  ");
     input->accept();
   });
-  EXPECT_EQ(services.AskText("What is your name?", "Name?", "Guest"), "  Ringo  ");
+  EXPECT_EQ(
+      services.AskText(AsWritten("What is your name?"), AsWritten("Name?"), Text::AsIs("Guest")),
+      "  Ringo  ");
   EXPECT_EQ(title, "Name?");
   EXPECT_EQ(prompt, "What is your name?");
   EXPECT_EQ(shown_default, "Guest");
@@ -112,7 +120,9 @@ TEST(InputBox, StartsWithTheDefaultAndReturnsTheTextOnOkOnly) {
     input->findChild<QLineEdit*>()->setText("typed, then cancelled");
     input->reject();
   });
-  EXPECT_EQ(services.AskText("What is your name?", "Name?", "Guest"), "");
+  EXPECT_EQ(
+      services.AskText(AsWritten("What is your name?"), AsWritten("Name?"), Text::AsIs("Guest")),
+      "");
 }
 
 // Both clocks move on with real time, the time of day to the millisecond

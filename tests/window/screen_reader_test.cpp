@@ -167,7 +167,7 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   QObject::connect(shoot_watcher, &QTimer::timeout, [&] { ++ticks; });
   ScreenReaderEvents heard;
 
-  game.Board().AppendWeapon("Bat");  // wakes the timers
+  game.Board().AppendWeapon(Text::AsIs("Bat"));  // wakes the timers
   game.Settle();
   EXPECT_GT(ticks, 0);
   EXPECT_EQ(heard.Notifications(), QStringList{"Weapon added: Bat."});
@@ -253,11 +253,11 @@ TEST_P(LoneWeapon, IsPickedBySaidArrowKey) {
   auto* weapons = game.Control<QListWidget>(main_window::List1);
   weapons->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
-  ASSERT_EQ(game.Board().SelectedWeapon(), "");
+  ASSERT_EQ(game.Board().SelectedWeapon().English(), "");
 
   ScreenReaderEvents heard;
   PressOnFocus(GetParam());
-  EXPECT_EQ(game.Board().SelectedWeapon(), "Uzi");
+  EXPECT_EQ(game.Board().SelectedWeapon().English(), "Uzi");
   EXPECT_EQ(FocusesHeard(heard), QStringList{"Uzi"});
   game.Control<QPushButton>(main_window::Command10)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a Uzi");

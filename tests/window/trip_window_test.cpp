@@ -114,7 +114,8 @@ TEST(TripInTheWindow, LongEncounterLinesWrapInsideTheMessageLine) {
   game.StartAs("Guest");
   auto* message = game.Control<QLabel>(main_window::Label19);
   const QRect box = message->geometry();
-  game.Board().SetMessageLine(std::string(60, 'w').insert(30, " ") + " and more words here");
+  game.Board().SetMessageLine(
+      Text::AsIs(std::string(60, 'w').insert(30, " ") + " and more words here"));
   EXPECT_TRUE(message->wordWrap());
   EXPECT_EQ(message->geometry(), box);
   EXPECT_GT(message->heightForWidth(box.width()), message->fontMetrics().height());

@@ -83,7 +83,7 @@ TEST(WeaponsList, AClickOnEachOfTheThreeRowsPicksItsWeapon) {
   for (int row = 0; row < kRowsShown; ++row) {
     SCOPED_TRACE(kArsenal[row]);
     ClickAsThePlayerDoes(game, weapons->viewport(), RowSpot(row));
-    EXPECT_EQ(game.Board().SelectedWeapon(), kArsenal[row]);
+    EXPECT_EQ(game.Board().SelectedWeapon().English(), kArsenal[row]);
   }
 }
 
@@ -103,7 +103,7 @@ TEST(WeaponsList, ShowsThreeWholeRowsAndNoSidewaysBar) {
   for (const std::vector<std::string>& names : cases) {
     SCOPED_TRACE(names.front());
     game.Board().ClearWeapons();
-    for (const std::string& name : names) game.Board().AppendWeapon(name);
+    for (const std::string& name : names) game.Board().AppendWeapon(Text::AsIs(name));
     weapons->scrollToItem(weapons->item(weapons->count() - 1));
 
     EXPECT_EQ(weapons->viewport()->height(), kRowsShown * kRowPixels);
@@ -159,7 +159,7 @@ TEST(WeaponsList, ArrowKeysPickAndScrollByWholeRows) {
   for (int row = 1; row < kArsenalSize; ++row) {
     SCOPED_TRACE(kArsenal[row]);
     QTest::keyClick(weapons, Qt::Key_Down);
-    EXPECT_EQ(game.Board().SelectedWeapon(), kArsenal[row]);
+    EXPECT_EQ(game.Board().SelectedWeapon().English(), kArsenal[row]);
     EXPECT_TRUE(weapons->viewport()->rect().contains(weapons->visualItemRect(weapons->item(row))));
   }
   EXPECT_EQ(weapons->indexAt(RowSpot(0)).row(), 2);
@@ -171,7 +171,7 @@ TEST(WeaponsList, ArrowKeysPickAndScrollByWholeRows) {
 TEST(WeaponsList, EveryNameIsWholeInItsTooltipAndToAScreenReader) {
   GameWindow game;
   StartWithTheArsenal(game);
-  game.Board().AppendWeapon("<b>Bazooka</b> with a very long barrel");
+  game.Board().AppendWeapon(Text::AsIs("<b>Bazooka</b> with a very long barrel"));
   QListWidget* weapons = Weapons(game);
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(weapons);
   for (int row = 0; row < weapons->count(); ++row) {

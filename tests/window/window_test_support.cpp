@@ -26,14 +26,14 @@ Answer Scripted(Ask ask, Answer fallback) {
 
 }  // namespace
 
-int ScriptedWindowServices::ShowMessage(std::string_view prompt, MessageStyle style,
-                                        std::string_view title) {
+int ScriptedWindowServices::ShowMessage(const GameWords& prompt, MessageStyle style,
+                                        const GameWords& title) {
   if (real_dialogs) return qt_.ShowMessage(prompt, style, title);
   return Scripted([&] { return script.ShowMessage(prompt, style, title); }, kAnswerNo);
 }
 
-std::string ScriptedWindowServices::AskText(std::string_view prompt, std::string_view title,
-                                            std::string_view default_text) {
+std::string ScriptedWindowServices::AskText(const GameWords& prompt, const GameWords& title,
+                                            const Text& default_text) {
   if (real_dialogs) return qt_.AskText(prompt, title, default_text);
   return Scripted([&] { return script.AskText(prompt, title, default_text); }, std::string());
 }

@@ -42,9 +42,9 @@ class ScriptedWindowServices : public WindowServices {
   ScriptedServices script;
   bool real_dialogs = false;
 
-  int ShowMessage(std::string_view prompt, MessageStyle style, std::string_view title) override;
-  std::string AskText(std::string_view prompt, std::string_view title,
-                      std::string_view default_text) override;
+  int ShowMessage(const GameWords& prompt, MessageStyle style, const GameWords& title) override;
+  std::string AskText(const GameWords& prompt, const GameWords& title,
+                      const Text& default_text) override;
   void Reseed(double seed) override { script.Reseed(seed); }
   double NextRandom() override;
   double SecondsSinceMidnight() override { return script.SecondsSinceMidnight(); }
