@@ -35,10 +35,11 @@ starts fresh.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Brevix developers <brevix@brevix.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Dependencies: the libraries dpkg-shlibdeps reads off the binary, and the
-# fonts the game draws with.
+# Dependencies: the libraries dpkg-shlibdeps reads off the binary, the
+# fonts the game draws with, and Qt's own translations, which put its
+# dialogs' buttons in the player's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # Dates every file and the archive itself from the commit being packed.
 set(CPACK_BREVIX_SOURCE_DIR ${PROJECT_SOURCE_DIR})

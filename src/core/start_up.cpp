@@ -17,9 +17,6 @@ constexpr GameWords kDefaultName = Words("StartUp", "Guest");
 constexpr char kCashCode = 'x';
 constexpr char kWeaponCode = 'g';
 
-constexpr GameWords kCheaterName = Words("StartUp", "Cheater!");
-constexpr GameWords kCheaterRank = Words("Ranks", "Cheating Dealer!");
-
 void MarkAsCheater(GameBoard& board) {
   board.SetNamePanel(kCheaterName);
   board.SetRankPanel(kCheaterRank);

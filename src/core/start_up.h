@@ -5,6 +5,10 @@
 
 namespace brevix {
 
+// What either name code shows for the player's name and rank.
+inline constexpr GameWords kCheaterName = Words("StartUp", "Cheater!");
+inline constexpr GameWords kCheaterRank = Words("Ranks", "Cheating Dealer!");
+
 // Asks for the player's name and applies the two name codes: "x" followed by
 // a number sets the cash, "g" followed by text adds a weapon. Returns true when
 // it wrote the cash.

@@ -6,25 +6,29 @@
 namespace brevix {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: brevix [QT-OPTION]... [--help | --version]\n"
-    "A street trading game: buy low, sell high. Started without options, it asks\n"
-    "for your name and opens the game's window.\n"
-    "\n"
-    "      --help     print this help and exit\n"
-    "      --version  print the version and exit\n"
-    "\n"
-    "Qt's own options, such as -style fusion or -platform offscreen, go to Qt.\n"
-    "The game takes no other options, and reads and writes no files.\n";
+constexpr GameWords kUsage =
+    Words("CommandLine",
+          "Usage: brevix [QT-OPTION]... [--help | --version]\n"
+          "A street trading game: buy low, sell high. Started without options, it asks\n"
+          "for your name and opens the game's window.\n"
+          "\n"
+          "      --help     print this help and exit\n"
+          "      --version  print the version and exit\n"
+          "\n"
+          "Qt's own options, such as -style fusion or -platform offscreen, go to Qt.\n"
+          "The game takes no other options, and reads and writes no files.\n");
 
-constexpr std::string_view kVersion =
-    "brevix " BREVIX_VERSION
-    "\n"
-    "Copyright (C) 2026 The Brevix developers\n"
-    "License GPL-3.0-or-later: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+constexpr std::string_view kVersionLine = "brevix " BREVIX_VERSION "\n";
+constexpr GameWords kNotice =
+    Words("CommandLine",
+          "Copyright (C) 2026 The Brevix developers\n"
+          "License GPL-3.0-or-later: you are free to change and redistribute it.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n");
 
-constexpr std::string_view kHelpHint = "Try 'brevix --help' for more information.\n";
+constexpr GameWords kHelpHint = Words("CommandLine", "Try 'brevix --help' for more information.");
+constexpr GameWords kUnrecognized = Words("CommandLine", "brevix: unrecognized option '%1'");
+constexpr GameWords kUnexpected = Words("CommandLine", "brevix: unexpected argument '%1'");
+constexpr GameWords kWriteError = Words("CommandLine", "brevix: write error");
 
 bool IsOwnOption(std::string_view argument) {
   return argument == "--help" || argument == "--version";
@@ -42,34 +46,33 @@ std::string OnOneLine(std::string_view text) {
 }
 
 std::optional<int> AnswerOwnOptions(const std::vector<std::string_view>& arguments,
-                                    std::ostream& out, std::ostream& err) {
+                                    std::ostream& out, std::ostream& err, const Say& say) {
   if (arguments.empty() || !std::all_of(arguments.begin(), arguments.end(), IsOwnOption)) {
     return std::nullopt;
   }
-  return AnswerCommandLine(arguments, out, err);
+  return AnswerCommandLine(arguments, out, err, say);
 }
 
 std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& arguments,
-                                     std::ostream& out, std::ostream& err) {
+                                     std::ostream& out, std::ostream& err, const Say& say) {
   // Every argument is checked before anything is printed, so that nothing
   // the player typed is silently ignored; of --help and --version, the first
   // one given is answered.
-  std::string_view answer;
+  std::string answer;
   for (const std::string_view argument : arguments) {
     if (IsOwnOption(argument)) {
-      if (answer.empty()) answer = argument == "--help" ? kUsage : kVersion;
+      if (answer.empty()) {
+        answer = argument == "--help" ? say(kUsage) : std::string(kVersionLine) + say(kNotice);
+      }
       continue;
     }
-    if (argument.starts_with("-")) {
-      err << "brevix: unrecognized option '" << OnOneLine(argument) << "'\n" << kHelpHint;
-    } else {
-      err << "brevix: unexpected argument '" << OnOneLine(argument) << "'\n" << kHelpHint;
-    }
+    const GameWords& refusal = argument.starts_with("-") ? kUnrecognized : kUnexpected;
+    err << FillIn(say(refusal), {OnOneLine(argument)}) << '\n' << say(kHelpHint) << '\n';
     return kExitUsage;
   }
   if (answer.empty()) return std::nullopt;
   if (out << answer << std::flush) return EXIT_SUCCESS;
-  err << "brevix: write error\n";
+  err << say(kWriteError) << '\n';
   return EXIT_FAILURE;
 }
 

@@ -5,23 +5,30 @@
 
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/languages.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
 #include "shell/qt_start_up.h"
 
 int main(int argc, char* argv[]) {
+  // The player's language, for the command line's answers as for the windows.
+  brevix::Languages languages;
+  const brevix::Say say = [&languages](const brevix::GameWords& words) {
+    return languages.Say(words);
+  };
   if (const std::optional<int> status =
-          brevix::AnswerOwnOptions({argv + 1, argv + argc}, std::cout, std::cerr)) {
+          brevix::AnswerOwnOptions({argv + 1, argv + argc}, std::cout, std::cerr, say)) {
     return *status;
   }
   brevix::PreferClassicStyle();
-  brevix::QtStartUp start_up(std::getenv);
+  brevix::QtStartUp start_up(std::getenv, say);
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   if (const std::optional<int> status =
           start_up.Answer({argv + 1, argv + argc}, std::cout, std::cerr)) {
     return *status;
   }
   brevix::PrepareApplication();
+  languages.Install();
 
   brevix::QtRuntimeServices services;
   brevix::MainWindow window(services);

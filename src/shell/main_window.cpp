@@ -153,10 +153,10 @@ void MainWindow::BuildClientArea() {
   trip_focus_ = new QWidget(location_list_->parentWidget());
   trip_focus_->setObjectName(ToQString(main_window::TripFocus));
   trip_focus_->setGeometry(0, 0, 0, 0);
-  weapon_list_->setAccessibleName("Weapons");
+  weapon_list_->setAccessibleName(Translated(Words("MainWindow", "Weapons")));
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
   weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
-  location_list_->setAccessibleName("Location");
+  location_list_->setAccessibleName(Translated(Words("MainWindow", "Location")));
 
   // The lists report what the player picks into the board; what a pick then
   // sets off is up to the event wiring.

@@ -23,6 +23,7 @@ std::string_view Trimmed(std::string_view text) {
 std::mutex held_lock;
 std::vector<QtMessage> held;
 QtMessageHandler handler_before = nullptr;
+const Say* saying = nullptr;
 
 void PrintLine(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -39,7 +40,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   // Qt gives up. If it opened no platform it has said why on the way;
   // anything else that stops it is told in its own words.
   std::optional<std::string> line;
-  if (QGuiApplication::platformName().isEmpty()) line = CannotStartLine(held);
+  if (QGuiApplication::platformName().isEmpty()) line = CannotStartLine(held, *saying);
   PrintLine(line.value_or(InQtsWords(text.toStdString())));
   std::_Exit(kExitCannotStart);
 }
@@ -59,7 +60,7 @@ std::string PlatformsToTry(const Environment& environment) {
   return platforms + ";" + std::string(kStandInPlatform);
 }
 
-std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said) {
+std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said, const Say& say) {
   // What Qt's X platform and its plugin loader say, as Qt 6 words it.
   constexpr std::string_view kNoConnection = "could not connect to display";
   constexpr std::string_view kPlugin = "platform plugin \"";
@@ -67,14 +68,15 @@ std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said) {
     const std::string_view text = message.text;
     if (message.category == "qt.qpa.xcb" && text.starts_with(kNoConnection)) {
       const std::string_view display = Trimmed(text.substr(kNoConnection.size()));
-      if (display.empty()) return std::string(kNoDisplayLine);
-      return "brevix: cannot open display '" + OnOneLine(display) + "'";
+      if (display.empty()) return say(kNoDisplayLine);
+      return FillIn(say(Words("CommandLine", "brevix: cannot open display '%1'")),
+                    {OnOneLine(display)});
     }
     const auto plugin = text.find(kPlugin);
     if (message.category == "qt.qpa.plugin" && plugin != std::string_view::npos) {
       const auto name = plugin + kPlugin.size();
-      return "brevix: cannot load the Qt platform plugin '" +
-             OnOneLine(text.substr(name, text.find('"', name) - name)) + "'";
+      return FillIn(say(Words("CommandLine", "brevix: cannot load the Qt platform plugin '%1'")),
+                    {OnOneLine(text.substr(name, text.find('"', name) - name))});
     }
   }
   return std::nullopt;
@@ -96,7 +98,8 @@ std::string InQtsWords(std::string_view text) {
   return OnOneLine(line);
 }
 
-QtStartUp::QtStartUp(const Environment& environment) {
+QtStartUp::QtStartUp(const Environment& environment, const Say& say) {
+  saying = &say;
   qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(PlatformsToTry(environment)));
   const std::lock_guard lock(held_lock);
   held.clear();
@@ -117,9 +120,11 @@ std::optional<int> QtStartUp::Answer(const std::vector<std::string_view>& argume
     handler_before = nullptr;
     said.swap(held);
   }
-  if (const std::optional<int> status = AnswerCommandLine(arguments, out, err)) return status;
+  if (const std::optional<int> status = AnswerCommandLine(arguments, out, err, *saying)) {
+    return status;
+  }
   if (QGuiApplication::platformName() == QLatin1String(kStandInPlatform)) {
-    if (const std::optional<std::string> line = CannotStartLine(said)) {
+    if (const std::optional<std::string> line = CannotStartLine(said, *saying)) {
       err << *line << '\n';
       return kExitCannotStart;
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/command_line.h"
+
 namespace brevix {
 
 // Starting Qt from the command line: Qt takes its own options off it, and
@@ -15,8 +17,8 @@ namespace brevix {
 // of Qt's before it.
 
 // The line for a start with no display at all.
-inline constexpr std::string_view kNoDisplayLine =
-    "brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY";
+inline constexpr GameWords kNoDisplayLine =
+    Words("CommandLine", "brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY");
 
 // The platform Qt falls back on when it can open no display: it draws
 // nothing, but lets Qt start and take its options off the command line, so
@@ -42,7 +44,8 @@ struct QtMessage {
 // while it tried them in turn: the first that failed names a display that
 // is not set or would not open, or a platform plugin that would not load.
 // Nothing when what Qt said tells of no such failure.
-std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said);
+std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said,
+                                           const Say& say = InEnglish);
 
 // Qt's own words for a failure, as one line.
 std::string InQtsWords(std::string_view text);
@@ -53,7 +56,8 @@ std::string InQtsWords(std::string_view text);
 // with kExitCannotStart, instead of Qt's lines, its abort and a core file.
 class QtStartUp {
  public:
-  explicit QtStartUp(const Environment& environment);
+  // What the game prints comes through `say`, which must outlive this.
+  explicit QtStartUp(const Environment& environment, const Say& say = InEnglish);
   ~QtStartUp();
   QtStartUp(const QtStartUp&) = delete;
   QtStartUp& operator=(const QtStartUp&) = delete;

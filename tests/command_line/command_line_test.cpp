@@ -196,7 +196,7 @@ TEST(QtStartUp, SaysWhyQtOpenedNoPlatformInOneLine) {
   } cases[] = {
       {"no display set",
        {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display "}, xcb_found_but_failed},
-       std::string(kNoDisplayLine)},
+       std::string(kNoDisplayLine.english)},
       {"a display that does not open",
        {no_runtime_dir,
         {QtWarningMsg, "qt.qpa.xcb", "could not connect to display :77"},

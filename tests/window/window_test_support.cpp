@@ -52,6 +52,12 @@ void ScriptedWindowServices::PumpEventsFor(double seconds) {
   script.PumpEventsFor(seconds);
 }
 
+InLanguage::InLanguage(const char* language)
+    : languages_(QLocale(QString::fromLatin1(language)), QStringLiteral(BREVIX_TRANSLATIONS_DIR)) {
+  EXPECT_TRUE(languages_.Translated()) << "no translation into " << language;
+  languages_.Install();
+}
+
 void GameWindow::StartAs(const std::string& name) {
   services.script.AnswerText(name);
   window.Start();

@@ -10,6 +10,7 @@
 
 #include "controls/control_name.h"
 #include "controls/qt_text.h"
+#include "shell/languages.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
@@ -73,6 +74,16 @@ template <typename T>
 T* Find(const QObject& parent, ControlName name) {
   return parent.findChild<T*>(ToQString(name));
 }
+
+// The game speaks `language` while this lives, as for a player whose
+// environment asks for it: the game's words and Qt's own.
+class InLanguage {
+ public:
+  explicit InLanguage(const char* language);
+
+ private:
+  Languages languages_;
+};
 
 // A main window on scripted services, created but not yet started.
 struct GameWindow {

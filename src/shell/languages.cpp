@@ -1,0 +1,49 @@
+#include "shell/languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+namespace brevix {
+namespace {
+
+// The program being run; the application knows it only once it exists.
+QString ProgramFolder() {
+  if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
+  return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+}
+
+}  // namespace
+
+QString TranslationsFolder() {
+  const QDir program(ProgramFolder());
+  // The build puts them beside the game; an install under share/games.
+  if (program.exists(QStringLiteral("translations"))) {
+    return program.filePath(QStringLiteral("translations"));
+  }
+  return QDir::cleanPath(program.filePath(QStringLiteral("../share/games/brevix/translations")));
+}
+
+Languages::Languages(const QLocale& locale, const QString& folder) {
+  if (!game_.load(locale, QStringLiteral("brevix"), QStringLiteral("_"), folder)) {
+    return;  // English as written, and Qt's own English with it
+  }
+  // Qt's own buttons in the language the game speaks, when Qt has it; of
+  // the player's languages that is the first the game has.
+  (void)qt_.load(QLocale(game_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void Languages::Install() {
+  if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
+  if (!game_.isEmpty()) QCoreApplication::installTranslator(&game_);
+}
+
+std::string Languages::Say(const GameWords& words) const {
+  // The words come from string literals, so both end in a null.
+  const QString said = game_.translate(words.context.data(), words.english.data());
+  return said.isEmpty() ? std::string(words.english) : said.toStdString();
+}
+
+}  // namespace brevix
