@@ -9,7 +9,7 @@ if(NOT installed EQUAL 0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
-brevix_installed_files(${GAMES_DIR} ${APP_ID} "${ICON_SIZES}" expected)
+brevix_installed_files(${GAMES_DIR} ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" expected)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")

@@ -1,7 +1,7 @@
 # The Debian package, checked as Debian would check it, one thing at a time:
 #
 #   cmake -DCHECK=name -DBUILD=... -DSCRATCH=... -DVERSION=... -DAPP_ID=...
-#         -DSOURCE=... -DICON_SIZES=... -P check-package.cmake
+#         -DSOURCE=... -DICON_SIZES=... -DLANGUAGES=... -P check-package.cmake
 #
 # CHECK names one of the check_ functions below. built_the_same_twice packs
 # the build twice into SCRATCH and must run first; the others read its first
@@ -98,7 +98,7 @@ function(check_depends_on_what_the_game_needs)
   field(Depends depends)
   message(STATUS "Depends: ${depends}")
   foreach(needed libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation
-                 fonts-comic-neue)
+                 fonts-comic-neue qt6-translations-l10n)
     string(REPLACE "+" "\\+" pattern "${needed}")
     if(NOT depends MATCHES "(^|, )${pattern}( |,|$)")
       message(FATAL_ERROR "the package does not depend on ${needed}")
@@ -150,7 +150,7 @@ endfunction()
 # Exactly the files an install holds, under /usr with the game in
 # /usr/games, owned by root, with a program's mode or a data file's.
 function(check_holds_exactly_the_games_files)
-  brevix_installed_files(games ${APP_ID} "${ICON_SIZES}" installed)
+  brevix_installed_files(games ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" installed)
   list(TRANSFORM installed PREPEND usr/ OUTPUT_VARIABLE expected)
   run(COMMAND dpkg-deb --contents ${deb} OUTPUT contents)
   string(REPLACE "\n" ";" entries "${contents}")

@@ -1,8 +1,10 @@
 # Every file an install of the game puts under its prefix, and nothing else.
 # Sets OUTPUT to their paths relative to the prefix; GAMES_DIR is where the
-# program goes, ICON_SIZES the sizes the icon is drawn at, apart by commas.
-function(brevix_installed_files games_dir app_id icon_sizes output)
+# program goes, ICON_SIZES the sizes the icon is drawn at and LANGUAGES the
+# languages it is translated into, each list apart by commas.
+function(brevix_installed_files games_dir app_id icon_sizes languages output)
   string(REPLACE "," ";" icon_sizes "${icon_sizes}")
+  string(REPLACE "," ";" languages "${languages}")
   set(files
     ${games_dir}/brevix
     share/applications/${app_id}.desktop
@@ -13,6 +15,9 @@ function(brevix_installed_files games_dir app_id icon_sizes output)
     share/lintian/overrides/brevix)
   foreach(size IN LISTS icon_sizes)
     list(APPEND files share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
+  endforeach()
+  foreach(language IN LISTS languages)
+    list(APPEND files share/games/brevix/translations/brevix_${language}.qm)
   endforeach()
   list(SORT files)
   set(${output} ${files} PARENT_SCOPE)

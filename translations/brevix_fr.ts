@@ -29,8 +29,8 @@ for your name and opens the game&apos;s window.
 Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
 The game takes no other options, and reads and writes no files.
 </source>
-        <translation>Usage&#xa0;: brevix [OPTION-QT]... [--help | --version]
-Un jeu de deal dans la rue&#xa0;: acheter bas, revendre haut. Lancé sans option, il
+        <translation>Usage : brevix [OPTION-QT]... [--help | --version]
+Un jeu de deal dans la rue : acheter bas, revendre haut. Lancé sans option, il
 demande ton nom et ouvre la fenêtre du jeu.
 
       --help     affiche cette aide et quitte
@@ -46,7 +46,7 @@ License GPL-3.0-or-later: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Copyright (C) 2026 Les développeurs de Brevix
-Licence GPL-3.0-or-later&#xa0;: tu es libre de le modifier et de le redistribuer.
+Licence GPL-3.0-or-later : tu es libre de le modifier et de le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
@@ -56,27 +56,27 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>brevix: unrecognized option &apos;%1&apos;</source>
-        <translation>brevix&#xa0;: option inconnue &apos;%1&apos;</translation>
+        <translation>brevix : option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>brevix: unexpected argument &apos;%1&apos;</source>
-        <translation>brevix&#xa0;: argument inattendu &apos;%1&apos;</translation>
+        <translation>brevix : argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>brevix: write error</source>
-        <translation>brevix&#xa0;: erreur d&apos;écriture</translation>
+        <translation>brevix : erreur d&apos;écriture</translation>
     </message>
     <message>
         <source>brevix: cannot open display &apos;%1&apos;</source>
-        <translation>brevix&#xa0;: impossible d&apos;ouvrir l&apos;écran &apos;%1&apos;</translation>
+        <translation>brevix : impossible d&apos;ouvrir l&apos;écran &apos;%1&apos;</translation>
     </message>
     <message>
         <source>brevix: cannot load the Qt platform plugin &apos;%1&apos;</source>
-        <translation>brevix&#xa0;: impossible de charger le plugin de plateforme Qt &apos;%1&apos;</translation>
+        <translation>brevix : impossible de charger le plugin de plateforme Qt &apos;%1&apos;</translation>
     </message>
     <message>
         <source>brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY</source>
-        <translation>brevix&#xa0;: aucun écran à ouvrir&#xa0;: définis DISPLAY ou WAYLAND_DISPLAY</translation>
+        <translation>brevix : aucun écran à ouvrir : définis DISPLAY ou WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
 set(no_display_line "brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY")
 set(help_hint "Try 'brevix --help' for more information.")
 
+# The game answers in the language the environment asks for: English here,
+# unless a case asks for another.
+set(in_english --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES LANG=C.UTF-8)
+
 # Runs GAME with ARGS in an environment changed by ENV (cmake -E env
 # arguments) and checks its status and both outputs. OUT and ERR are
 # regular expressions the whole output must match.
@@ -22,7 +26,7 @@ function(expect)
     set(redirect OUTPUT_FILE ${run_OUTPUT_FILE})
   endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${run_ENV} ${GAME} ${run_ARGS}
+    COMMAND ${CMAKE_COMMAND} -E env ${in_english} ${run_ENV} ${GAME} ${run_ARGS}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err ${redirect}
     TIMEOUT 60)
   list(JOIN run_ARGS " " shown_args)
@@ -50,6 +54,11 @@ string(REPLACE "." "\\." version_pattern "${VERSION}")
 expect(ARGS --help ENV ${no_display} STATUS 0 ERR ""
        OUT "Usage: brevix \\[QT-OPTION\\]\\.\\.\\. \\[--help \\| --version\\]\n.*--help .*\n.*--version .*")
 expect(ARGS --version ENV ${no_display} STATUS 0 ERR "" OUT "brevix ${version_pattern}\n.*")
+# In German, from the game's translations, still with no display.
+expect(ARGS --help ENV ${no_display} LANGUAGE=de STATUS 0 ERR ""
+       OUT "Aufruf: brevix \\[QT-OPTION\\]\\.\\.\\. \\[--help \\| --version\\]\n.*")
+expect(ARGS --bogus ENV ${no_display} LANGUAGE=fr STATUS 2 OUT ""
+       ERR "brevix : option inconnue '--bogus'\nEssaie 'brevix --help' pour en savoir plus\\.\n")
 # A full disk is an error, not a silent success.
 if(EXISTS /dev/full)
   expect(ARGS --version ENV ${no_display} STATUS 1 OUT "" ERR "brevix: write error\n"

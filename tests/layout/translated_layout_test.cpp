@@ -34,8 +34,8 @@ bool FitsOnOneLine(const QWidget& box, const QString& text, int margin) {
 
 // Wrapped at word breaks, every line within the box.
 bool FitsWrapped(const QLabel& box, const QString& text) {
-  const QRect lines =
-      QFontMetrics(box.font()).boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+  const QRect lines = QFontMetrics(box.font())
+                          .boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
   return lines.width() <= box.width() && lines.height() <= box.height();
 }
 
@@ -67,7 +67,8 @@ TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
 
   for (QLabel* label : game.window.findChildren<QLabel*>()) {
     if (label == &message || !label->objectName().startsWith("Label")) continue;
-    EXPECT_TRUE(FitsOnOneLine(*label, label->text(), 0)) << label->objectName() << " " << label->text();
+    EXPECT_TRUE(FitsOnOneLine(*label, label->text(), 0))
+        << label->objectName() << " " << label->text();
   }
   for (QPushButton* button : game.window.findChildren<QPushButton*>()) {
     EXPECT_TRUE(FitsOnOneLine(*button, button->text(), 4))

@@ -1,0 +1,87 @@
+// The game in German, as a player whose environment asks for German plays
+// it: a trip and a trade, what a screen reader hears of them, a refusal box
+// and the win's question with Qt's own buttons.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "core/watchers.h"
+#include "support/scripted_trip.h"
+#include "window/window_test_support.h"
+
+namespace brevix {
+namespace {
+
+using testing::GameWindow;
+
+TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
+  const testing::InLanguage german("de");
+  GameWindow game;
+  testing::ScreenReaderEvents heard;
+  game.StartAs("Tess");
+  // "Some guy", "The prices are crazy!!", the lowest prices, a one-second first pause.
+  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
+  std::optional<QString> stage_while_packing;
+  game.services.script.on_pump = [&] {
+    if (!stage_while_packing)
+      stage_while_packing = game.Control<QLabel>(main_window::Label20)->text();
+  };
+  auto* places = game.Control<QListWidget>(main_window::List2);
+  places->setFocus();
+  QTest::keyClick(places, Qt::Key_Down);
+  game.Settle();
+
+  EXPECT_EQ(stage_while_packing, QString("Packen...."));
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label20)->text(), "Handel los");
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label19)->text(),
+            "Some guy aus Amsterdam: Die Preise sind krass!!");
+  game.Control<QPushButton>(main_window::Command1)->click();  // Gras at 11
+  game.Settle();
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "44");
+  EXPECT_EQ(heard.Notifications(),
+            (QStringList{"Some guy aus Amsterdam: Die Preise sind krass!! Tag 1. Gras 11, Acid 31, "
+                         "Koks 71, Heroin 101.",
+                         "Kohle 44. Gras dabei 1."}));
+
+  // Selling what is not held: the refusal box as the player sees it.
+  game.services.real_dialogs = true;
+  QString refusal;
+  testing::WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    refusal = box->text();
+    box->accept();
+  });
+  game.Control<QPushButton>(main_window::Command4)->click();
+  EXPECT_EQ(refusal, "Du hast nix mehr!");
+}
+
+TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
+  const testing::InLanguage german("de");
+  QtRuntimeServices services;
+  QString title, text;
+  QStringList buttons;
+  testing::WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    title = box->windowTitle();
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(u'&');
+    box->button(QMessageBox::No)->click();
+  });
+  services.ShowMessage(
+      Words("Watchers", "You win!! Would you like to enter your name into the high score?"),
+      MessageStyle::YesNo, Words("Watchers", "Congradulations!"));
+  EXPECT_EQ(title, "Glükwunsch!");
+  EXPECT_EQ(text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
+}
+
+}  // namespace
+}  // namespace brevix
