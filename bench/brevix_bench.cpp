@@ -6,6 +6,11 @@
 //                                          run of trips with the longest pauses
 //   brevix_bench watchers ROUNDS           the delay from a change to each
 //                                          watcher's reaction, worst of ROUNDS
+//   brevix_bench startup bare|game         the time from the program's launch,
+//                                          given in BENCH_LAUNCHED_NS, to its
+//                                          first window on screen: a bare Qt
+//                                          window, or the game's name prompt in
+//                                          the language of the environment
 //
 // Each run prints one line of "key=value" figures; bench/run-bench runs them
 // all under one X server and prints them side by side.
@@ -22,14 +27,17 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "controls/child.h"
 #include "shell/application.h"
+#include "shell/languages.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
@@ -207,15 +215,70 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
   return 0;
 }
 
+// Ends the run the moment a window is first on screen, with the time since
+// the launch, which the caller read off the clock just before starting us.
+class FirstWindowWatch : public QObject {
+ public:
+  explicit FirstWindowWatch(std::string what) : what_(std::move(what)) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(object) != nullptr &&
+        static_cast<QWindow*>(object)->isExposed()) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      const double launched_ns = std::atof(std::getenv("BENCH_LAUNCHED_NS"));
+      const double ms = (std::chrono::duration<double, std::nano>(now).count() - launched_ns) / 1e6;
+      std::printf("mode=startup-%s startup_ms=%.1f\n", what_.c_str(), ms);
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+
+ private:
+  std::string what_;
+};
+
+// The program's start as the game makes it, up to its first window: the
+// player's language, Qt, the window and the name prompt.
+int RunStartUp(int argc, char* argv[], const std::string& what) {
+  if (std::getenv("BENCH_LAUNCHED_NS") == nullptr) return 2;
+  Languages languages(QLocale::system(), QStringLiteral(BREVIX_TRANSLATIONS_DIR));
+  PreferClassicStyle();
+  QApplication app(argc, argv);
+  PrepareApplication();
+  languages.Install();
+  FirstWindowWatch watch(what == "bare"           ? "bare"
+                         : languages.Translated() ? "game-translated"
+                                                  : "game-english");
+  app.installEventFilter(&watch);
+  if (what == "bare") {
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QWidget);
+    window.show();
+    return QApplication::exec();
+  }
+  QtRuntimeServices services;
+  MainWindow window(services);
+  window.Start();  // the name prompt opens, and is the first window shown
+  return 1;
+}
+
 }  // namespace
 }  // namespace brevix
 
 int main(int argc, char* argv[]) {
+  if (argc == 3 && std::string(argv[1]) == "startup") {
+    return brevix::RunStartUp(argc, argv, argv[2]);
+  }
   brevix::PreferClassicStyle();
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   brevix::PrepareApplication();
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s bare|idle|trips SECONDS, or watchers ROUNDS\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s bare|idle|trips SECONDS, watchers ROUNDS, or startup bare|game\n",
+                 argv[0]);
     return 2;
   }
   const std::string mode = argv[1];
