@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "controls/control_name.h"
+#include "core/decimal_text.h"
 #include "core/game_text.h"
 
 namespace brevix {
@@ -15,6 +16,9 @@ inline QString ToQString(std::string_view text) {
 }
 
 inline QString ToQString(ControlName name) { return ToQString(name.Text()); }
+
+// A number of the board as the player sees it, the same in every language.
+inline QString NumberText(double number) { return ToQString(DecimalText(number)); }
 
 // The game's words in the player's language: as the installed translation
 // has them, or else as written.

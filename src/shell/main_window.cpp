@@ -22,12 +22,6 @@
 #include "shell/wiring.h"
 
 namespace brevix {
-namespace {
-
-QString Number(double value) { return ToQString(DecimalText(value)); }
-
-}  // namespace
-
 MainWindow::MainWindow(WindowServices& services) : services_(services) {
   setObjectName(ToQString(main_window::Brevix));
   setWindowTitle(Translated(kMainWindowLayout.caption));
@@ -255,9 +249,9 @@ void MainWindow::FieldWritten(BoardField field, int index) {
   // clang-format off
   switch (field) {
     case BoardField::Cash: cash_field_->Write(ToQString(board_.CashText())); break;
-    case BoardField::DayCount: day_field_->Write(Number(board_.DayCount())); break;
-    case BoardField::Price: price_fields_[index]->Write(Number(board_.Price(good))); break;
-    case BoardField::Holding: holding_fields_[index]->Write(Number(board_.Holding(good))); break;
+    case BoardField::DayCount: day_field_->Write(NumberText(board_.DayCount())); break;
+    case BoardField::Price: price_fields_[index]->Write(NumberText(board_.Price(good))); break;
+    case BoardField::Holding: holding_fields_[index]->Write(NumberText(board_.Holding(good))); break;
     case BoardField::WeaponAdded: weapon_list_->ShowInserted(index, Translated(board_.Weapons()[index])); break;
     case BoardField::WeaponsCleared: weapon_list_->ShowCleared(); break;
     case BoardField::WeaponSelection: weapon_list_->ShowSelection(board_.SelectedWeaponIndex()); break;

@@ -11,8 +11,6 @@
 namespace brevix {
 namespace {
 
-QString Number(double value) { return ToQString(DecimalText(value)); }
-
 QString GoodName(int good) { return Translated(kGoodsFrames[good].spoken); }
 
 // A weapon as it is said; the "g" code can add one with no name at all.
@@ -49,7 +47,7 @@ std::vector<SpokenLine> Narrator::TakeNews() {
   std::vector<SpokenLine> news;
   if (message_written_) news.push_back({Topic::Message, Translated(board_.MessageText())});
   if (now.day != told_.day) {
-    news.push_back({Topic::Day, Translated(Words("Speech", "Day %1"), {Number(now.day)})});
+    news.push_back({Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(now.day)})});
   }
   if (now.prices != told_.prices) news.push_back({Topic::Prices, PricesLine()});
   if (now.cash != told_.cash) {
@@ -85,7 +83,7 @@ QString Narrator::PricesLine() const {
   QStringList prices;
   for (const Commodity good : kCommodities) {
     prices << Translated(Words("Speech", "%1 %2"),
-                         {GoodName(Index(good)), Number(board_.Price(good))});
+                         {GoodName(Index(good)), NumberText(board_.Price(good))});
   }
   return prices.join(QStringLiteral(", "));
 }
@@ -95,7 +93,7 @@ QString Narrator::HoldingsLine() const {
   for (const Commodity good : kCommodities) {
     const double held = board_.Holding(good);
     if (held == told_.holdings[Index(good)]) continue;
-    changed << Translated(Words("Speech", "%1 held %2"), {GoodName(Index(good)), Number(held)});
+    changed << Translated(Words("Speech", "%1 held %2"), {GoodName(Index(good)), NumberText(held)});
   }
   return changed.join(QStringLiteral(", "));
 }
