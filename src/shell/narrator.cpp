@@ -5,7 +5,6 @@
 #include <string>
 
 #include "controls/qt_text.h"
-#include "core/decimal_text.h"
 #include "shell/main_window_layout.h"
 
 namespace brevix {
