@@ -16,7 +16,6 @@
 #include "controls/control_factory.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
-#include "core/decimal_text.h"
 #include "shell/icons.h"
 #include "shell/main_window_layout.h"
 #include "shell/wiring.h"
