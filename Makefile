@@ -49,10 +49,12 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
-# The README's screenshots, taken from the real game under Xvfb.
-screenshots: build
-	@scripts/install-deps xvfb xdotool imagemagick
-	scripts/screenshots $(BUILD)/brevix docs/screenshots
+# The README's screenshots: the real windows on a scripted game, at scale 1
+# and 2, the same pictures from the same commit.
+screenshots: configure
+	cmake --build $(BUILD) --target brevix_screenshots
+	$(BUILD)/tests/brevix_screenshots docs/screenshots
+	QT_SCALE_FACTOR=2 $(BUILD)/tests/brevix_screenshots docs/screenshots
 
 deps:
 	@scripts/install-deps
