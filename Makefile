@@ -9,18 +9,19 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
 .PHONY: run test test-built test-sanitized test-fuzzed bench fuzz install package screenshots \
-        deps bench-deps configure build sanitized-build fuzz-build clean
+        deps bench-deps configure game build sanitized-build fuzz-build clean
 
-run: build
+# Builds the game alone, then starts it.
+run: game
 	./$(BUILD)/brevix
 
 # The suite as built for players, the same suite under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
 # the name prompt: three builds, each tested as soon as it is built, side by
-# side. Every warning is an error here.
+# side. Every line shows as it comes, marked with its suite; a summary of
+# the three ends the run.
 test: deps
-	$(MAKE) --no-print-directory -j3 --output-sync=target CONFIGURE_FLAGS=-DBREVIX_WERROR=ON \
-	  test-built test-sanitized test-fuzzed
+	@MAKE="$(MAKE)" scripts/run-suites built sanitized fuzzed
 
 test-built: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -49,10 +50,12 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
-# The README's screenshots, taken from the real game under Xvfb.
-screenshots: build
-	@scripts/install-deps xvfb xdotool imagemagick
-	scripts/screenshots $(BUILD)/brevix docs/screenshots
+# The README's screenshots: the real windows on a scripted game, at scale 1
+# and 2, the same pictures from the same commit.
+screenshots: configure
+	cmake --build $(BUILD) --target brevix_screenshots
+	$(BUILD)/tests/brevix_screenshots docs/screenshots
+	QT_SCALE_FACTOR=2 $(BUILD)/tests/brevix_screenshots docs/screenshots
 
 deps:
 	@scripts/install-deps
@@ -60,8 +63,14 @@ deps:
 bench-deps:
 	@scripts/install-deps xvfb
 
+# Every command configures $(BUILD) alike, every warning an error, so that
+# none of them rebuilds what another built.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CONFIGURE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DBREVIX_WERROR=ON
+
+# The game and the libraries it links, nothing else.
+game: configure
+	cmake --build $(BUILD) --target brevix
 
 build: configure
 	cmake --build $(BUILD)

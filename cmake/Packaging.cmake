@@ -7,14 +7,25 @@ target_link_options(brevix PRIVATE LINKER:-z,relro LINKER:-z,now)
 
 # A stripped install, CPack's, also drops the compiler's notes, which the
 # game has no use for.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(
-      COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BREVIX_INSTALL_GAMESDIR}/brevix\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()
-")
+function(brevix_strip_notes component dir)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(
+        COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/brevix\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  " COMPONENT ${component} ${ARGN})
+endfunction()
+brevix_strip_notes(game ${BREVIX_INSTALL_GAMEDIR})
+brevix_strip_notes(debian_package ${BREVIX_PACKAGE_GAMEDIR} EXCLUDE_FROM_ALL)
+
+# The package holds what an install does, but with the game of the
+# debian_package component, in /usr/games, in place of the one in bin/.
+# "Unspecified" is CMake's name for the rules that name no component.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian_package;/")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevix)

@@ -1,6 +1,8 @@
 # Installs the build into PREFIX and checks that each file is where a
-# freedesktop desktop and man expect it, and that the desktop entry starts
-# the game installed beside it.
+# freedesktop desktop and man expect it: the game in bin/, where PATH looks
+# (for a prefix of ~/.local, Debian's default profile puts ~/.local/bin on
+# PATH, and man then finds the manual page beside it, in share/man); and
+# that the desktop entry starts the game installed there.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -9,18 +11,20 @@ if(NOT installed EQUAL 0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
-brevix_installed_files(${GAMES_DIR} ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" expected)
+set(game_dir bin)
+brevix_installed_files(${game_dir} ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" expected)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-execute_process(COMMAND test -x ${PREFIX}/${GAMES_DIR}/brevix RESULT_VARIABLE executable)
+execute_process(COMMAND test -x ${PREFIX}/${game_dir}/brevix RESULT_VARIABLE executable)
 if(NOT executable EQUAL 0)
-  message(FATAL_ERROR "${GAMES_DIR}/brevix is not executable")
+  message(FATAL_ERROR "${game_dir}/brevix is not executable")
 endif()
 
-# Nothing else: no stray program in bin, no file the list above forgets.
+# Nothing else: no copy of the game in games/, which only the package
+# holds, and no file the list above forgets.
 file(GLOB_RECURSE installed_files RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed_files)
 if(NOT installed_files STREQUAL expected)
@@ -28,8 +32,8 @@ if(NOT installed_files STREQUAL expected)
 endif()
 
 file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop exec REGEX "^Exec=")
-if(NOT exec STREQUAL "Exec=${PREFIX}/${GAMES_DIR}/brevix")
+if(NOT exec STREQUAL "Exec=${PREFIX}/${game_dir}/brevix")
   message(FATAL_ERROR "the desktop entry says '${exec}', not the game installed at "
-                      "${PREFIX}/${GAMES_DIR}/brevix")
+                      "${PREFIX}/${game_dir}/brevix")
 endif()
 message(STATUS "installed: ${expected}; ${exec}")

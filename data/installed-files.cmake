@@ -1,12 +1,12 @@
 # Every file an install of the game puts under its prefix, and nothing else.
-# Sets OUTPUT to their paths relative to the prefix; GAMES_DIR is where the
+# Sets OUTPUT to their paths relative to the prefix; GAME_DIR is where the
 # program goes, ICON_SIZES the sizes the icon is drawn at and LANGUAGES the
 # languages it is translated into, each list apart by commas.
-function(brevix_installed_files games_dir app_id icon_sizes languages output)
+function(brevix_installed_files game_dir app_id icon_sizes languages output)
   string(REPLACE "," ";" icon_sizes "${icon_sizes}")
   string(REPLACE "," ";" languages "${languages}")
   set(files
-    ${games_dir}/brevix
+    ${game_dir}/brevix
     share/applications/${app_id}.desktop
     share/metainfo/${app_id}.metainfo.xml
     share/man/man6/brevix.6.gz

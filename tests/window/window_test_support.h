@@ -16,12 +16,6 @@
 #include "shell/qt_runtime_services.h"
 #include "support/scripted_services.h"
 
-// Readable failure messages for Qt's strings, alone and in lists.
-inline std::ostream& operator<<(std::ostream& out, const QString& text) {
-  return out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text; }
-
 namespace brevix {
 
 inline std::ostream& operator<<(std::ostream& out, ControlName name) { return out << name.Text(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+// Every file of the tests on Qt is compiled with this header ahead of its own
+// includes (tests/CMakeLists.txt): a printer seen by one file and not by
+// another would leave the failure messages to whichever the linker kept.
+//
+// Qt's strings print as their text, alone and in lists; a C string compared
+// with one prints as its text too, not as the pointer GoogleTest would show.
+
+#include <gtest/gtest-printers.h>
+
+#include <QString>
+#include <ostream>
+#include <string>
+
+inline std::ostream& operator<<(std::ostream& out, const QString& text) {
+  return out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text; }
+
+namespace testing::internal {
+
+template <>
+class FormatForComparison<const char*, QString> {
+ public:
+  static std::string Format(const char* text) { return PrintToString(text); }
+};
+
+template <>
+class FormatForComparison<char*, QString> {
+ public:
+  static std::string Format(char* text) { return PrintToString(text); }
+};
+
+}  // namespace testing::internal
