@@ -18,7 +18,8 @@ endforeach()
 
 file(GLOB pictures RELATIVE ${SCRATCH}/first ${SCRATCH}/first/*.png)
 list(SORT pictures)
-set(expected high-scores.png high-scores@2x.png main-window.png main-window@2x.png)
+set(expected high-scores.png high-scores@2x.png main-window-de.png main-window-de@2x.png
+             main-window.png main-window@2x.png)
 if(NOT pictures STREQUAL expected)
   message(FATAL_ERROR "drew ${pictures}, not ${expected}")
 endif()

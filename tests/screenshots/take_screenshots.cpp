@@ -1,7 +1,7 @@
-// The README's pictures: the real windows, drawn from one scripted game, so
-// that the same commit draws the same pictures. The main window after a trip,
-// then today's high scores after a win; at QT_SCALE_FACTOR=2 the files take
-// an "@2x" before their extension.
+// The README's pictures: the real windows, drawn from scripted games, so that
+// the same commit draws the same pictures. The main window after a trip, in
+// English and in German, then today's high scores after a win; at
+// QT_SCALE_FACTOR=2 the files take an "@2x" before their extension.
 //
 //   brevix_screenshots FOLDER
 
@@ -47,20 +47,31 @@ bool Save(QWidget& window, const QString& folder, const QString& name) {
   return true;
 }
 
-// Plays the game the pictures show; false if it did not go as scripted.
-bool TakeScreenshots(const QString& folder) {
-  GameWindow game;
+// Starts a game and travels to Amsterdam with a click, as a player does;
+// false if the window did not show or the trip did not go as scripted.
+bool StartAndTravel(GameWindow& game) {
   game.StartAs("Ringo");
   game.window.activateWindow();
   if (!QTest::qWaitForWindowActive(&game.window)) return false;
-
-  // A click on Amsterdam, as a player travels.
   testing::ScriptTrip(game.services.script, kTrip);
   auto* places = game.Control<QListWidget>(main_window::List2);
   QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
                     places->visualItemRect(places->item(kAmsterdam)).center());
   game.Settle();
-  if (game.Board().DayCount() != 1 || !Save(game.window, folder, "main-window")) return false;
+  return game.Board().DayCount() == 1;
+}
+
+// The same trip as a German player sees it.
+bool TakeGermanMainWindow(const QString& folder) {
+  const testing::InLanguage german("de");
+  GameWindow game;
+  return StartAndTravel(game) && Save(game.window, folder, "main-window-de");
+}
+
+// Plays the game the English pictures show; false if it did not go as scripted.
+bool TakeEnglishScreenshots(const QString& folder) {
+  GameWindow game;
+  if (!StartAndTravel(game) || !Save(game.window, folder, "main-window")) return false;
 
   // New Game with a cash code above 9000: the win, Yes, a name, the scores.
   game.services.script.AnswerText("x9350");
@@ -89,7 +100,8 @@ int main(int argc, char* argv[]) {
   brevix::PreferClassicStyle();
   QApplication app(argc, argv);
   brevix::PrepareApplication();
-  const bool taken = brevix::TakeScreenshots(argv[1]);
+  const bool taken =
+      brevix::TakeEnglishScreenshots(argv[1]) && brevix::TakeGermanMainWindow(argv[1]);
   // A dialog or a random number the script lacked is a failure too.
   if (!taken || ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) {
     std::cerr << "the scripted game did not go as planned\n";
