@@ -151,6 +151,8 @@ endfunction()
 # /usr/games, owned by root, with a program's mode or a data file's.
 function(check_holds_exactly_the_games_files)
   brevix_installed_files(games ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" installed)
+  list(APPEND installed share/lintian/overrides/brevix)  # the package's alone
+  list(SORT installed)
   list(TRANSFORM installed PREPEND usr/ OUTPUT_VARIABLE expected)
   run(COMMAND dpkg-deb --contents ${deb} OUTPUT contents)
   string(REPLACE "\n" ";" entries "${contents}")

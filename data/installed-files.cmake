@@ -11,8 +11,7 @@ function(brevix_installed_files game_dir app_id icon_sizes languages output)
     share/metainfo/${app_id}.metainfo.xml
     share/man/man6/brevix.6.gz
     share/doc/brevix/copyright
-    share/doc/brevix/changelog.gz
-    share/lintian/overrides/brevix)
+    share/doc/brevix/changelog.gz)
   foreach(size IN LISTS icon_sizes)
     list(APPEND files share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
   endforeach()
