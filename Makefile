@@ -32,7 +32,8 @@ test-sanitized: sanitized-build
 test-fuzzed: fuzz-build
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
-# Processor time and memory of the game against a bare Qt window, under Xvfb.
+# Processor time, memory and start-up of the game against a bare Qt window,
+# under Xvfb.
 bench: bench-deps build
 	bench/run-bench $(BUILD)/bench/brevix_bench
 
