@@ -41,6 +41,7 @@ void Languages::Install() {
 }
 
 std::string Languages::Say(const GameWords& words) const {
+  if (words.context.empty()) return std::string(words.english);  // as written
   // The words come from string literals, so both end in a null.
   const QString said = game_.translate(words.context.data(), words.english.data());
   return said.isEmpty() ? std::string(words.english) : said.toStdString();
