@@ -97,7 +97,7 @@ TEST_P(TranslatedLayout, ShowsTheWindowInTheLanguage) {
   EXPECT_NE(game.window.windowTitle(), ToQString(kMainWindowLayout.caption.english));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLayout, ::testing::Values("de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLayout, ::testing::Values(BREVIX_LANGUAGE_LIST),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
