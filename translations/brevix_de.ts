@@ -109,14 +109,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>%1 dabei</translation>
     </message>
     <message>
-        <source>Buy %1</source>
-        <translation>%1 holen</translation>
-    </message>
-    <message>
-        <source>Sell %1</source>
-        <translation>%1 verticken</translation>
-    </message>
-    <message>
         <source>Price:</source>
         <translation>Preis:</translation>
     </message>
@@ -227,6 +219,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Player name</source>
         <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Reise</translation>
     </message>
 </context>
 <context>
@@ -531,10 +527,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 <context>
     <name>Speech</name>
     <message>
-        <source>Trip to %1</source>
-        <translation>Reise nach %1</translation>
-    </message>
-    <message>
         <source>Weed</source>
         <translation>Gras</translation>
     </message>
@@ -589,6 +581,34 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Weapons replaced: %1</source>
         <translation>Knarren ausgetauscht: %1</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, ausgesucht</translation>
+    </message>
+    <message>
+        <source>%1, not picked</source>
+        <translation>%1, nicht ausgesucht</translation>
+    </message>
+    <message>
+        <source>Day %1, Cash %2</source>
+        <translation>Tag %1, Kohle %2</translation>
+    </message>
+    <message>
+        <source>%1, Day %2, Cash %3</source>
+        <translation>%1, Tag %2, Kohle %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, held %3</source>
+        <translation>%1 %2, dabei %3</translation>
+    </message>
+    <message>
+        <source>Day %1 %2</source>
+        <translation>Tag %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 Day %2 %3</source>
+        <translation>%1 Tag %2 %3</translation>
     </message>
 </context>
 <context>

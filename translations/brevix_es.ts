@@ -109,14 +109,6 @@ No hay NINGUNA GARANTÍA, en la medida que permita la ley.
         <translation>%1 encima</translation>
     </message>
     <message>
-        <source>Buy %1</source>
-        <translation>Pillar %1</translation>
-    </message>
-    <message>
-        <source>Sell %1</source>
-        <translation>Pasar %1</translation>
-    </message>
-    <message>
         <source>Price:</source>
         <translation>Vale:</translation>
     </message>
@@ -227,6 +219,10 @@ No hay NINGUNA GARANTÍA, en la medida que permita la ley.
     <message>
         <source>Player name</source>
         <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Viaje</translation>
     </message>
 </context>
 <context>
@@ -531,10 +527,6 @@ No hay NINGUNA GARANTÍA, en la medida que permita la ley.
 <context>
     <name>Speech</name>
     <message>
-        <source>Trip to %1</source>
-        <translation>Viaje a %1</translation>
-    </message>
-    <message>
         <source>Weed</source>
         <translation>María</translation>
     </message>
@@ -589,6 +581,34 @@ No hay NINGUNA GARANTÍA, en la medida que permita la ley.
     <message>
         <source>Weapons replaced: %1</source>
         <translation>Hierros cambiados: %1</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, elegido</translation>
+    </message>
+    <message>
+        <source>%1, not picked</source>
+        <translation>%1, no elegido</translation>
+    </message>
+    <message>
+        <source>Day %1, Cash %2</source>
+        <translation>Día %1, Pasta %2</translation>
+    </message>
+    <message>
+        <source>%1, Day %2, Cash %3</source>
+        <translation>%1, Día %2, Pasta %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, held %3</source>
+        <translation>%1 %2, encima %3</translation>
+    </message>
+    <message>
+        <source>Day %1 %2</source>
+        <translation>Día %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 Day %2 %3</source>
+        <translation>%1 Día %2 %3</translation>
     </message>
 </context>
 <context>

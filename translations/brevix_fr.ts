@@ -109,14 +109,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1 sur toi</translation>
     </message>
     <message>
-        <source>Buy %1</source>
-        <translation>Acheter %1</translation>
-    </message>
-    <message>
-        <source>Sell %1</source>
-        <translation>Refiler %1</translation>
-    </message>
-    <message>
         <source>Price:</source>
         <translation>Prix&#xa0;:</translation>
     </message>
@@ -227,6 +219,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Player name</source>
         <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Voyage</translation>
     </message>
 </context>
 <context>
@@ -531,10 +527,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Speech</name>
     <message>
-        <source>Trip to %1</source>
-        <translation>Direction %1</translation>
-    </message>
-    <message>
         <source>Weed</source>
         <translation>Beuh</translation>
     </message>
@@ -589,6 +581,34 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Weapons replaced: %1</source>
         <translation>Flingues remplacés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>%1, not picked</source>
+        <translation>%1, pas choisi</translation>
+    </message>
+    <message>
+        <source>Day %1, Cash %2</source>
+        <translation>Jour %1, Thunes %2</translation>
+    </message>
+    <message>
+        <source>%1, Day %2, Cash %3</source>
+        <translation>%1, Jour %2, Thunes %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, held %3</source>
+        <translation>%1 %2, sur toi %3</translation>
+    </message>
+    <message>
+        <source>Day %1 %2</source>
+        <translation>Jour %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 Day %2 %3</source>
+        <translation>%1 Jour %2 %3</translation>
     </message>
 </context>
 <context>

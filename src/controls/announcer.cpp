@@ -2,16 +2,16 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QStringList>
+#include <QWidget>
 
 namespace brevix {
 namespace {
 
-// The announcer as a screen reader sees it: a notification, named by the
-// line it said last, with no children and nothing on screen.
-class AnnouncerAccessible : public QAccessibleObject {
+// A notification as a screen reader sees it: named by its line, with no
+// children and nothing on screen, in the status bar it hangs from.
+class NotificationAccessible : public QAccessibleObject {
  public:
-  explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
+  explicit NotificationAccessible(Notification* notification) : QAccessibleObject(notification) {}
 
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(object()->parent());
@@ -20,7 +20,8 @@ class AnnouncerAccessible : public QAccessibleObject {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text text) const override {
-    return text == QAccessible::Name ? static_cast<const Announcer*>(object())->Said() : QString();
+    return text == QAccessible::Name ? static_cast<const Notification*>(object())->Line()
+                                     : QString();
   }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
@@ -32,10 +33,12 @@ class AnnouncerAccessible : public QAccessibleObject {
 
 // Qt asks the factories once per object, the first time anything wants the
 // object's interface, and keeps the answer. A QObject's constructor asks
-// nothing, so the first to ask is the announcer's own first event, by which
-// time the object is whole and qobject_cast knows it.
-QAccessibleInterface* AnnouncerFactory(const QString& /*class_name*/, QObject* object) {
-  if (auto* announcer = qobject_cast<Announcer*>(object)) return new AnnouncerAccessible(announcer);
+// nothing, so the first to ask is the notification's own first event, by
+// which time the object is whole and qobject_cast knows it.
+QAccessibleInterface* NotificationFactory(const QString& /*class_name*/, QObject* object) {
+  if (auto* notification = qobject_cast<Notification*>(object)) {
+    return new NotificationAccessible(notification);
+  }
   return nullptr;
 }
 
@@ -46,18 +49,24 @@ QString AsSentence(QString line) {
 
 }  // namespace
 
-Announcer::Announcer(QObject* parent) : QObject(parent) {
-  static const bool factory_installed = (QAccessible::installFactory(&AnnouncerFactory), true);
-  (void)factory_installed;
-}
-
-void Announcer::Say(const QStringList& lines) {
-  if (lines.isEmpty() || !QAccessible::isActive()) return;  // no screen reader listens
-  QStringList sentences;
-  for (const QString& line : lines) sentences << AsSentence(line);
-  said_ = sentences.join(u' ');
+void Notification::Show(const QString& line) {
+  line_ = line;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+Announcer::Announcer(QWidget* status_bar) : QObject(status_bar) {
+  static const bool factory_installed = (QAccessible::installFactory(&NotificationFactory), true);
+  (void)factory_installed;
+  for (Notification*& notification : notifications_) notification = new Notification(status_bar);
+}
+
+void Announcer::Say(const QStringList& sentences) {
+  if (sentences.isEmpty() || !QAccessible::isActive()) return;  // no screen reader listens
+  QStringList ended;
+  for (const QString& sentence : sentences) ended << AsSentence(sentence);
+  notifications_[next_]->Show(ended.join(u' '));
+  next_ = (next_ + 1) % kNotifications;
 }
 
 }  // namespace brevix

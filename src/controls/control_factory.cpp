@@ -1,12 +1,12 @@
 #include "controls/control_factory.h"
 
-#include <QGroupBox>
 #include <QHash>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "controls/board_label.h"
 #include "controls/fonts.h"
+#include "controls/frame.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
 
@@ -42,7 +42,7 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* container) {
   const QString caption = Translated(layout.caption);
   switch (layout.kind) {
     case ControlKind::Frame:
-      return new QGroupBox(caption, container);
+      return new Frame(caption, container);
     case ControlKind::Label: {
       auto* label = new BoardLabel(caption, container);
       ApplyLook(*label, layout.look);

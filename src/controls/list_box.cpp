@@ -33,20 +33,36 @@ class ScrollBarExtentStyle : public QProxyStyle {
   int extent_;
 };
 
+// Draws an entry as the list's style does; an entry of a disabled or locked
+// list never shows the focus or the pointer, as one that cannot take them.
+class EntryDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (option.state & QStyle::State_Enabled) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem idle = option;
+    idle.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    QStyledItemDelegate::paint(painter, idle, index);
+  }
+};
+
 // Rows of one height and no width of their own, so that each takes the
 // list's width and the list has nothing to scroll sideways to; each row's
 // tooltip is its whole text.
-class RowsWithinWidth : public QStyledItemDelegate {
+class RowsWithinWidth : public EntryDelegate {
  public:
-  RowsWithinWidth(int row_pixels, QObject* owner)
-      : QStyledItemDelegate(owner), row_pixels_(row_pixels) {}
+  RowsWithinWidth(int row_pixels, QObject* owner) : EntryDelegate(owner), row_pixels_(row_pixels) {}
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
     return {0, row_pixels_};
   }
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     if (event->type() != QEvent::ToolTip || !index.isValid()) {
-      return QStyledItemDelegate::helpEvent(event, view, option, index);
+      return EntryDelegate::helpEvent(event, view, option, index);
     }
     // A tooltip reads markup; a name shows as typed.
     QToolTip::showText(event->globalPos(),
@@ -59,6 +75,28 @@ class RowsWithinWidth : public QStyledItemDelegate {
   int row_pixels_;
 };
 
+// What a locked list turns away: everything the pointer does to it.
+bool IsPointerEvent(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
@@ -70,6 +108,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setTextElideMode(Qt::ElideNone);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setUniformItemSizes(false);
+  setItemDelegate(new EntryDelegate(this));
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ListBox::SelectionChanged);
 }
@@ -102,6 +141,7 @@ void ListBox::ShowSelection(std::optional<std::size_t> row) {
 void ListBox::ShowInserted(int row, const QString& text) {
   const QScopedValueRollback guard(showing_board_, true);
   insertItem(row, text);
+  MarkPicked();
 }
 
 void ListBox::ShowCleared() {
@@ -121,11 +161,58 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
   return command;
 }
 
+void ListBox::SetLocked(bool locked) {
+  if (locked == locked_) return;
+  locked_ = locked;
+  // The parts Qt paints as disabled on their own; the frame and the entries
+  // follow initStyleOption and initViewItemOption.
+  viewport()->setEnabled(!locked);
+  verticalScrollBar()->setEnabled(!locked);
+  horizontalScrollBar()->setEnabled(!locked);
+  // Tab and a click pass a disabled list by, but the focus already in it stays.
+  if (!locked) {
+    setFocusPolicy(Qt::StrongFocus);
+  } else if (!hasFocus()) {
+    setFocusPolicy(Qt::NoFocus);
+  }
+  update();
+}
+
+void ListBox::SayWhetherPicked(const PickWords& words) {
+  pick_words_ = words;
+  MarkPicked();
+}
+
+QString ListBox::Spoken(int row) const {
+  const QListWidgetItem* entry = item(row);
+  if (entry == nullptr) return {};
+  const QVariant spoken = entry->data(Qt::AccessibleTextRole);
+  return spoken.isValid() ? spoken.toString() : entry->text();
+}
+
+// Each entry's name for a screen reader says whether it is the one picked,
+// so that moving onto an entry says so.
+void ListBox::MarkPicked() {
+  if (!pick_words_) return;
+  for (int row = 0; row < count(); ++row) {
+    QListWidgetItem* entry = item(row);
+    const QString name = entry->text().isEmpty() ? Translated(pick_words_->unnamed) : entry->text();
+    const QString spoken =
+        Translated(entry->isSelected() ? pick_words_->picked : pick_words_->not_picked, {name});
+    if (entry->data(Qt::AccessibleTextRole).toString() != spoken) {
+      entry->setData(Qt::AccessibleTextRole, spoken);
+    }
+  }
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (locked_) {
+    event->ignore();
+    return;
+  }
+  const QScopedValueRollback<std::optional<int>> told(told_before_input_, told_row_);
+  const QScopedValueRollback<bool> picking(picked_by_key_, false);
   QListWidget::keyPressEvent(event);
-  // Qt moves the selection only when the current entry moves. Entering the
-  // list makes its first entry current but leaves it unselected, so on a
-  // lone entry, or against either end, the key would pick nothing.
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -133,13 +220,20 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-      if (QListWidgetItem* current = currentItem(); current != nullptr && !current->isSelected()) {
-        setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
-      }
+    case Qt::Key_Space:
       break;
     default:
-      break;
+      return;
   }
+  QListWidgetItem* current = currentItem();
+  if (current == nullptr) return;
+  // Qt moves the selection only when the current entry moves. Entering the
+  // list makes its first entry current but leaves it unselected, so on a
+  // lone entry, or against either end, the key would pick nothing.
+  if (!current->isSelected()) setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+  // Against either end, or on the entry picked, the key picks that entry
+  // again: a screen reader says so, as for any other pick.
+  if (!picked_by_key_ && QAccessible::isActive()) emit PickedUnheard(currentRow());
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
@@ -156,24 +250,75 @@ void ListBox::focusInEvent(QFocusEvent* event) {
       this, [this] { TellFocusOn(currentRow()); }, Qt::QueuedConnection);
 }
 
+void ListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  told_row_ = kNoRow;
+  if (locked_) setFocusPolicy(Qt::NoFocus);  // as a disabled list, until unlocked
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  if (locked_) {
+    event->ignore();
+    return;
+  }
+  const QScopedValueRollback<std::optional<int>> told(told_before_input_, told_row_);
+  QListWidget::mousePressEvent(event);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QListWidget::currentChanged(current, previous);  // tells a screen reader of the focus
+  if (QAccessible::isActive() && hasFocus() && current.isValid()) told_row_ = current.row();
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+  if (locked_ && IsPointerEvent(event->type())) return true;
+  return QListWidget::viewportEvent(event);
+}
+
+void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
+  QListWidget::initViewItemOption(option);
+  if (!locked_) return;
+  // As a disabled list's: it is never the focus, nor in the active window.
+  option->state &= ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus);
+  option->palette.setCurrentColorGroup(QPalette::Disabled);
+}
+
+void ListBox::initStyleOption(QStyleOptionFrame* option) const {
+  QListWidget::initStyleOption(option);
+  if (!locked_) return;
+  option->state &= ~(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_MouseOver);
+  option->palette.setCurrentColorGroup(QPalette::Disabled);
+}
+
 void ListBox::TellFocusOn(int row) {
   if (row < 0 || !hasFocus()) return;
+  told_row_ = row;
   QAccessibleEvent focus(this, QAccessible::Focus);
   focus.setChild(row);
   QAccessible::updateAccessibility(&focus);
 }
 
 void ListBox::SelectionChanged() {
+  MarkPicked();
   if (showing_board_) return;
+  picked_by_key_ = true;
   const auto rows = selectionModel()->selectedRows();
-  const int row = rows.isEmpty() ? -1 : rows.first().row();
+  const int row = rows.isEmpty() ? kNoRow : rows.first().row();
   emit Picked(row);
   if (row < 0) return;
-  // Qt tells a screen reader of the entry now under the focus only once this
-  // handler is done, which after a pick that sets off a trip is the trip's
-  // end. Told now, it speaks the entry as the key goes down; Qt's own word
-  // later repeats the focus it has, and is not spoken.
-  if (QAccessible::isActive()) TellFocusOn(row);
+  if (QAccessible::isActive()) {
+    // A screen reader hears of an entry when told the focus is on it, and
+    // not again while it stays there.
+    if (row == told_before_input_.value_or(told_row_)) {
+      emit PickedUnheard(row);
+    } else {
+      // Qt tells a screen reader of the entry now under the focus only once
+      // this handler is done, which after a pick that sets off a trip is the
+      // trip's end. Told now, it speaks the entry as the key goes down; Qt's
+      // own word later repeats the focus it has, and is not spoken.
+      TellFocusOn(row);
+    }
+  }
   emit Click();
 }
 

@@ -51,6 +51,10 @@ constexpr bool Trades(GameButton button) {
   return false;
 }
 
+// The good a trade button buys or sells: the buttons go Buy and Sell, good
+// by good.
+constexpr Commodity TradedGood(GameButton button) { return Commodity(Index(button) / 2); }
+
 // Every kind of write the board reports to its view. Where a field has one
 // value per good or per button, the report carries that index.
 enum class BoardField {

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include "controls/board_label.h"
 #include "controls/child.h"
 #include "controls/control_factory.h"
+#include "controls/frame.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
 #include "shell/icons.h"
@@ -27,13 +29,15 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   setWindowIcon(MainWindowIcon());
   setWindowFlags(kFixedSingleBorder);
 
-  announcer_ = new Announcer(this);
   BuildClientArea();
   BuildMenu();
   BuildStatusBar();
+  announcer_ = new Announcer(statusBar());
   BuildTimers();
+  BuildKeys();
   SetTabOrder();
   ShowWholeBoard();
+  DescribeTradeButtons();
   ConnectEventWiring(*this, game_);
   // What a change sets off, the watchers' work included, is all done once
   // the timers rest: then the player hears it, in one go.
@@ -53,6 +57,10 @@ MainWindow::~MainWindow() { board_.SetView(nullptr); }
 void MainWindow::Start() {
   emit Load();
   show();
+  // The player's first move is to choose a place: the focus waits in the
+  // places, on none of them, so that the first arrow key picks the first.
+  location_list_->setCurrentIndex(QModelIndex());
+  location_list_->setFocus(Qt::OtherFocusReason);
   narrator_.Begin();
   services_.StartTicking();
 }
@@ -64,29 +72,36 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   services_.EndProgram();
 }
 
-// The one place that enables and disables the controls. A control gives up
-// the keyboard focus before it goes grey, rather than leave Qt to hand it to
-// the next control in the tab order: after Punch that would be Buy of Weed,
-// where a second Space spends.
-void MainWindow::SetControlEnabled(QWidget& control, bool enabled) {
-  if (!enabled && focusWidget() == &control) MoveFocusOff(control);
-  control.setEnabled(enabled);
-  // The trip has arrived: the next arrow key in the places is the next trip.
-  if (enabled && &control == location_list_ && focusWidget() == trip_focus_) {
-    location_list_->setFocus(Qt::OtherFocusReason);
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The player is back from a dialog, or from today's high scores: what
+  // waited for them is said once the timers rest again.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    services_.BoardChanged(board_.Revision());
   }
 }
 
-void MainWindow::MoveFocusOff(const QWidget& control) {
-  // A trip leaves from the places, and the player goes on from them when it
-  // arrives. Meanwhile the focus waits on the trip itself, where no key does
-  // anything, and a screen reader says where it goes.
-  if (&control == location_list_) {
-    trip_focus_->setAccessibleName(
-        Translated(Words("Speech", "Trip to %1"), {ToQString(board_.SelectedLocation())}));
-    trip_focus_->setFocus(Qt::OtherFocusReason);
-    return;
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A trade button says its good's price and holding as it takes the focus,
+  // as they are then: described first, and only then is a screen reader
+  // told of the focus.
+  if (event->type() == QEvent::FocusIn) {
+    const auto found = std::ranges::find(buttons_, watched);
+    if (found != buttons_.end()) DescribeTradeButton(GameButton(found - buttons_.begin()));
   }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The one place that enables and disables the buttons. A button gives up the
+// keyboard focus before it goes grey, rather than leave Qt to hand it to the
+// next control in the tab order: after Punch that would be Buy of Weed, where
+// a second Space spends.
+void MainWindow::SetButtonEnabled(QPushButton& button, bool enabled) {
+  if (!enabled && focusWidget() == &button) MoveFocusOff(button);
+  button.setEnabled(enabled);
+}
+
+void MainWindow::MoveFocusOff(const QWidget& control) {
   for (QWidget* next = control.nextInFocusChain(); next != &control;
        next = next->nextInFocusChain()) {
     if (TakesFocusSafely(*next)) {
@@ -127,10 +142,6 @@ void MainWindow::BuildClientArea() {
     holding_fields_[good] = &Child<BoardLabel>(*client, goods.holding_field);
     holding_fields_[good]->setAccessibleDescription(
         Translated(Words("MainWindow", "%1 held"), {name}));
-    Child<QPushButton>(*client, goods.buy)
-        .setAccessibleDescription(Translated(Words("MainWindow", "Buy %1"), {name}));
-    Child<QPushButton>(*client, goods.sell)
-        .setAccessibleDescription(Translated(Words("MainWindow", "Sell %1"), {name}));
   }
   for (int button = 0; button < kGameButtonCount; ++button) {
     buttons_[button] = &Child<QPushButton>(*client, kGameButtonNames[button]);
@@ -142,14 +153,21 @@ void MainWindow::BuildClientArea() {
   trip_progress_ = &Child<QProgressBar>(*client, main_window::ProgressBar1);
   weapon_list_ = &Child<ListBox>(*client, main_window::List1);
   location_list_ = &Child<ListBox>(*client, main_window::List2);
-  // Of no size: nothing shows it but a screen reader.
-  trip_focus_ = new QWidget(location_list_->parentWidget());
-  trip_focus_->setObjectName(ToQString(main_window::TripFocus));
-  trip_focus_->setGeometry(0, 0, 0, 0);
   weapon_list_->setAccessibleName(Translated(Words("MainWindow", "Weapons")));
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
   weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
+  // Shoot fires the weapon picked, not the one the focus is on: a screen
+  // reader says which is which.
+  weapon_list_->SayWhetherPicked({.picked = Words("Speech", "%1, picked"),
+                                  .not_picked = Words("Speech", "%1, not picked"),
+                                  .unnamed = Words("Speech", "no name")});
   location_list_->setAccessibleName(Translated(Words("MainWindow", "Location")));
+  // The trip strip tells how the trip goes, as a status bar would; a screen
+  // reader then reads its progress when asked, rather than step by step
+  // while the trip runs and, for the last steps, after it has arrived.
+  Child<Frame>(*client, main_window::Frame9)
+      .SetAccessibleRole(QAccessible::StatusBar, Translated(Words("MainWindow", "Trip")));
+  for (QPushButton* button : buttons_) button->installEventFilter(this);
 
   // The lists report what the player picks into the board; what a pick then
   // sets off is up to the event wiring.
@@ -159,10 +177,13 @@ void MainWindow::BuildClientArea() {
   connect(location_list_, &ListBox::Picked, this, [this](int row) {
     board_.SelectLocation(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
   });
+  connect(weapon_list_, &ListBox::PickedUnheard, this,
+          [this](int row) { announcer_->Say({weapon_list_->Spoken(row)}); });
 }
 
 void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(Translated(kFileMenuCaption));
+  file_menu_ = file;
   file->setObjectName(ToQString(main_window::mnuitemfile));
   for (const auto& [name, caption, ctrl_key, enabled] : kFileMenu) {
     QAction* item =
@@ -202,6 +223,37 @@ void MainWindow::BuildTimers() {
     timers_[slot]->setObjectName(ToQString(kGameTimerNames[slot]));
     services_.SwitchTimer(GameTimer(slot), true);
   }
+}
+
+// Keys of the window that no control shows. None changes the game.
+void MainWindow::BuildKeys() {
+  // Where the player is, heard again at any time.
+  auto* where = new QAction(this);
+  where->setObjectName(ToQString(main_window::WhereAmI));
+  where->setShortcut(kWhereAmIKey);
+  addAction(where);
+  connect(where, &QAction::triggered, this,
+          [this] { announcer_->Say(narrator_.WhereThePlayerIs()); });
+
+  // The File menu by keyboard, as on the desktop: F10, or Alt and the
+  // menu's first letter. Its caption shows no underlined letter, as
+  // designed, so Qt gives it no Alt key of its own.
+  auto* open_menu = new QAction(this);
+  open_menu->setObjectName(ToQString(main_window::OpenFileMenu));
+  const QString caption = Translated(kFileMenuCaption);
+  open_menu->setShortcuts(
+      {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Alt+") + caption.left(1))});
+  addAction(open_menu);
+  connect(open_menu, &QAction::triggered, this, &MainWindow::OpenFileMenu);
+}
+
+void MainWindow::OpenFileMenu() {
+  menuBar()->setActiveAction(file_menu_->menuAction());
+  // Opened by a key, the menu starts on its first item, as it does from Alt.
+  const QList<QAction*> items = file_menu_->actions();
+  const auto first = std::ranges::find_if(
+      items, [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
+  if (first != items.end()) file_menu_->setActiveAction(*first);
 }
 
 bool MainWindow::BindTimer(ControlName name, std::function<void()> on_tick) {
@@ -256,7 +308,7 @@ void MainWindow::FieldWritten(BoardField field, int index) {
     case BoardField::WeaponSelection: weapon_list_->ShowSelection(board_.SelectedWeaponIndex()); break;
     case BoardField::LocationAdded: location_list_->ShowInserted(index, ToQString(board_.Locations()[index])); break;
     case BoardField::LocationSelection: location_list_->ShowSelection(board_.SelectedLocationIndex()); break;
-    case BoardField::LocationListEnabled: SetControlEnabled(*location_list_, board_.LocationListEnabled()); break;
+    case BoardField::LocationListEnabled: location_list_->SetLocked(!board_.LocationListEnabled()); break;
     case BoardField::MessageLine: message_line_->Write(Translated(board_.MessageText())); break;
     case BoardField::StageLine: stage_line_->Write(Translated(board_.StageText())); break;
     case BoardField::TripProgress:
@@ -265,15 +317,35 @@ void MainWindow::FieldWritten(BoardField field, int index) {
       break;
     case BoardField::RankPanel: rank_panel_->setText(Translated(board_.RankText())); break;
     case BoardField::NamePanel: name_panel_->setText(Translated(board_.NameText())); break;
-    case BoardField::ButtonEnabled: SetControlEnabled(*buttons_[index], board_.ButtonEnabled(button)); break;
+    case BoardField::ButtonEnabled: SetButtonEnabled(*buttons_[index], board_.ButtonEnabled(button)); break;
   }
   // clang-format on
 }
 
 void MainWindow::SayNews() {
-  QStringList lines;
-  for (const SpokenLine& line : narrator_.TakeNews()) lines << line.text;
-  announcer_->Say(lines);
+  DescribeTradeButtons();
+  // News waits while a dialog, today's high scores or another program has
+  // the keyboard: the player hears it on coming back.
+  if (!isActiveWindow()) return;
+  for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
+    announcer_->Say(utterance);
+  }
+}
+
+// The trade buttons' descriptions follow the board; the one with the focus
+// is described again as it next takes the focus, so that a screen reader
+// does not say it anew while the player trades on it.
+void MainWindow::DescribeTradeButtons() {
+  for (int button = 0; button < kGameButtonCount; ++button) {
+    if (Trades(GameButton(button)) && !buttons_[button]->hasFocus()) {
+      DescribeTradeButton(GameButton(button));
+    }
+  }
+}
+
+void MainWindow::DescribeTradeButton(GameButton button) {
+  if (!Trades(button)) return;
+  buttons_[Index(button)]->setAccessibleDescription(narrator_.GoodLine(TradedGood(button)));
 }
 
 }  // namespace brevix

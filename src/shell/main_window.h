@@ -12,6 +12,7 @@
 #include "shell/window_services.h"
 
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -26,14 +27,18 @@ class ListBox;
 // field of it at all times; the player's selections in the two lists go back
 // into the board. Which operation each control event runs is decided in one
 // place, the event wiring. The narrator decides what a screen reader hears of
-// the board's changes, and the keyboard focus stays where a player can go on
-// from.
+// the board's changes, and of the board whenever the player asks; the
+// keyboard focus stays where a player can go on from.
 class MainWindow : public QMainWindow, private BoardView {
   Q_OBJECT
 
  public:
   explicit MainWindow(WindowServices& services);
   ~MainWindow() override;
+
+  // Says where the player is, from anywhere in the window: a key that
+  // neither Qt's controls, the desktop nor a screen reader take.
+  static constexpr Qt::Key kWhereAmIKey = Qt::Key_F5;
 
   GameBoard& Board() { return board_; }
   HighScoreBoard& ScoreBoard() { return high_scores_; }
@@ -51,6 +56,8 @@ class MainWindow : public QMainWindow, private BoardView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FieldWritten(BoardField field, int index) override;
@@ -58,10 +65,14 @@ class MainWindow : public QMainWindow, private BoardView {
   void BuildMenu();
   void BuildStatusBar();
   void BuildTimers();
+  void BuildKeys();
   void SetTabOrder();
   void ShowWholeBoard();
   void SayNews();
-  void SetControlEnabled(QWidget& control, bool enabled);
+  void DescribeTradeButtons();
+  void DescribeTradeButton(GameButton button);
+  void OpenFileMenu();
+  void SetButtonEnabled(QPushButton& button, bool enabled);
   void MoveFocusOff(const QWidget& control);
   bool TakesFocusSafely(const QWidget& control) const;
   bool IsTradeButton(const QWidget& control) const;
@@ -82,9 +93,8 @@ class MainWindow : public QMainWindow, private BoardView {
   QProgressBar* trip_progress_ = nullptr;
   ListBox* weapon_list_ = nullptr;
   ListBox* location_list_ = nullptr;
-  // Holds the keyboard focus while a trip has the places locked.
-  QWidget* trip_focus_ = nullptr;
   std::array<QPushButton*, kGameButtonCount> buttons_{};
+  QMenu* file_menu_ = nullptr;
   QLabel* rank_panel_ = nullptr;
   QLabel* name_panel_ = nullptr;
   std::array<QTimer*, kGameTimerCount> timers_{};

@@ -38,8 +38,9 @@ inline constexpr ControlName StatusBar1{"StatusBar1"}, RankPanel{"RankPanel"},
 inline constexpr ControlName mnuitemfile{"mnuitemfile"}, newe{"newe"}, lol{"lol"}, ijd{"ijd"},
     iou{"iou"}, dd{"dd"};
 inline constexpr ControlName Timer1{"Timer1"}, Timer2{"Timer2"}, Timer3{"Timer3"};
-// Where the keyboard focus waits while a trip has the places locked.
-inline constexpr ControlName TripFocus{"TripFocus"};
+// The window's keys that no control shows: where the player is, and the
+// File menu opened from the keyboard.
+inline constexpr ControlName WhereAmI{"WhereAmI"}, OpenFileMenu{"OpenFileMenu"};
 }  // namespace main_window
 
 inline constexpr WindowLayout kMainWindowLayout = {

@@ -1,8 +1,8 @@
 #include "shell/narrator.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "controls/qt_text.h"
 #include "shell/main_window_layout.h"
@@ -10,7 +10,7 @@
 namespace brevix {
 namespace {
 
-QString GoodName(int good) { return Translated(kGoodsFrames[good].spoken); }
+QString GoodName(Commodity good) { return Translated(kGoodsFrames[Index(good)].spoken); }
 
 // A weapon as it is said; the "g" code can add one with no name at all.
 QString WeaponName(const Text& name) {
@@ -29,6 +29,9 @@ QString WeaponNames(std::vector<Text>::const_iterator first,
 void Narrator::Begin() {
   begun_ = true;
   told_ = OnTheBoard();
+  welcome_ = {{Topic::Message, Translated(board_.MessageText())},
+              {Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
+              {Topic::Cash, CashLine()}};
   message_written_ = false;
   weapons_cleared_ = false;
 }
@@ -43,16 +46,11 @@ bool Narrator::Written(BoardField field) {
 std::vector<SpokenLine> Narrator::TakeNews() {
   if (!begun_ || !board_.LocationListEnabled()) return {};
   const Values now = OnTheBoard();
-  std::vector<SpokenLine> news;
+  std::vector<SpokenLine> news = std::move(welcome_);
+  welcome_.clear();
+  if (now.day != told_.day) news.push_back({Topic::Arrival, ArrivalLine()});
   if (message_written_) news.push_back({Topic::Message, Translated(board_.MessageText())});
-  if (now.day != told_.day) {
-    news.push_back({Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(now.day)})});
-  }
-  if (now.prices != told_.prices) news.push_back({Topic::Prices, PricesLine()});
-  if (now.cash != told_.cash) {
-    news.push_back(
-        {Topic::Cash, Translated(Words("Speech", "Cash %1"), {ToQString(board_.CashText())})});
-  }
+  if (now.cash != told_.cash) news.push_back({Topic::Cash, CashLine()});
   if (now.holdings != told_.holdings) news.push_back({Topic::Holdings, HoldingsLine()});
   if (const QString weapons = WeaponsLine(); !weapons.isEmpty()) {
     news.push_back({Topic::Weapons, weapons});
@@ -66,25 +64,68 @@ std::vector<SpokenLine> Narrator::TakeNews() {
   return news;
 }
 
+std::vector<QStringList> Narrator::Utterances(const std::vector<SpokenLine>& news) {
+  std::vector<QStringList> said;
+  QStringList together;
+  const auto say_together = [&] {
+    if (!together.isEmpty()) said.push_back(std::exchange(together, {}));
+  };
+  for (const SpokenLine& line : news) {
+    if (line.topic == Topic::Arrival) {
+      say_together();
+      said.push_back({line.text});
+    } else {
+      together << line.text;
+    }
+  }
+  say_together();
+  return said;
+}
+
+QStringList Narrator::WhereThePlayerIs() const {
+  const QString place = ToQString(board_.SelectedLocation());
+  const QString day = NumberText(board_.DayCount());
+  const QString cash = ToQString(board_.CashText());
+  QStringList sentences = {
+      place.isEmpty() ? Translated(Words("Speech", "Day %1, Cash %2"), {day, cash})
+                      : Translated(Words("Speech", "%1, Day %2, Cash %3"), {place, day, cash})};
+  for (const Commodity good : kCommodities) sentences << GoodLine(good);
+  return sentences;
+}
+
+QString Narrator::CashLine() const {
+  return Translated(Words("Speech", "Cash %1"), {ToQString(board_.CashText())});
+}
+
+QString Narrator::GoodLine(Commodity good) const {
+  return Translated(
+      Words("Speech", "%1 %2, held %3"),
+      {GoodName(good), NumberText(board_.Price(good)), NumberText(board_.Holding(good))});
+}
+
 Narrator::Values Narrator::OnTheBoard() const {
   Values values{.cash = board_.Cash(),
                 .day = board_.DayCount(),
                 .weapons = board_.Weapons(),
                 .rank = board_.RankText()};
-  for (const Commodity good : kCommodities) {
-    values.prices[Index(good)] = board_.Price(good);
-    values.holdings[Index(good)] = board_.Holding(good);
-  }
+  for (const Commodity good : kCommodities) values.holdings[Index(good)] = board_.Holding(good);
   return values;
 }
 
-QString Narrator::PricesLine() const {
+// Kept to the words alone, with no stops between them, which a speech
+// synthesizer would pause at: an arrival is said in the few seconds a
+// sighted player takes to read it off the screen.
+QString Narrator::ArrivalLine() const {
   QStringList prices;
   for (const Commodity good : kCommodities) {
     prices << Translated(Words("Speech", "%1 %2"),
-                         {GoodName(Index(good)), NumberText(board_.Price(good))});
+                         {GoodName(good), NumberText(board_.Price(good))});
   }
-  return prices.join(QStringLiteral(", "));
+  const QString day = NumberText(board_.DayCount());
+  const QString goods = prices.join(u' ');
+  const QString place = ToQString(board_.SelectedLocation());
+  if (place.isEmpty()) return Translated(Words("Speech", "Day %1 %2"), {day, goods});
+  return Translated(Words("Speech", "%1 Day %2 %3"), {place, day, goods});
 }
 
 QString Narrator::HoldingsLine() const {
@@ -92,7 +133,7 @@ QString Narrator::HoldingsLine() const {
   for (const Commodity good : kCommodities) {
     const double held = board_.Holding(good);
     if (held == told_.holdings[Index(good)]) continue;
-    changed << Translated(Words("Speech", "%1 held %2"), {GoodName(Index(good)), NumberText(held)});
+    changed << Translated(Words("Speech", "%1 held %2"), {GoodName(good), NumberText(held)});
   }
   return changed.join(QStringLiteral(", "));
 }

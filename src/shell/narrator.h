@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
-#include <string>
 #include <vector>
 
 #include "core/commodity.h"
@@ -11,12 +11,14 @@
 namespace brevix {
 
 // What a screen reader hears of the game, by topic. When several come
-// together they are said in this order: what happened, then what it changed.
+// together they are said in this order: where the player is, what happened,
+// then what it changed.
 enum class Topic {
-  Message,   // the message line: an arrival, a punch, a shot
-  Day,       // a trip's arrival
-  Prices,    // all four, each with its good
-  Cash,      // a trade, a punch, a new game
+  Arrival,   // a trip's end: the place, the day and the four prices, each with its good
+  Message,   // the message line: who was met and what they said, a punch, a shot;
+             // and, at the start, the welcome
+  Day,       // the start
+  Cash,      // the start, a trade, a punch, a new game
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
@@ -29,17 +31,19 @@ struct SpokenLine {
   bool operator==(const SpokenLine&) const = default;
 };
 
-// Turns the board's changes into the lines a screen reader says. It keeps
-// what the player was last told of each value, so a write that leaves a
-// value as it was says nothing, as the watchers' writes at every tick do;
-// every write of the message line is news, though: the same shot fired twice
-// is heard twice. A trip is told when it arrives, all at once.
+// Turns the board's changes into the lines a screen reader says, and says
+// the board on demand. It keeps what the player was last told of each
+// value, so a write that leaves a value as it was says nothing, as the
+// watchers' writes at every tick do; every write of the message line is
+// news, though: the same shot fired twice is heard twice. A trip is told
+// when it arrives, all at once, what the player acts on first.
 class Narrator {
  public:
   explicit Narrator(const GameBoard& board) : board_(board) {}
 
   // What the board holds now is what the player knows: the window shows it
-  // all as it opens. Until then nothing is news.
+  // all as it opens. Until then nothing is news; from then on, the first
+  // news is the welcome, with the day and the cash.
   void Begin();
   // Every write of the board, as the window is told of it. Returns whether
   // the write is news even if it left the board as it was.
@@ -48,22 +52,34 @@ class Narrator {
   // order; they have heard it from then on. Nothing during a trip.
   std::vector<SpokenLine> TakeNews();
 
+  // The news as it is said: each entry in one breath, after the one before.
+  // An arrival's first line goes alone, so that the prices are heard in the
+  // time it takes to say them, and then what was said, and the rest.
+  static std::vector<QStringList> Utterances(const std::vector<SpokenLine>& news);
+
+  // Where the player is, in full, as sentences: the place, the day and the
+  // cash, then each good with its price and how much of it they hold.
+  QStringList WhereThePlayerIs() const;
+  // A good's price and how much of it the player holds.
+  QString GoodLine(Commodity good) const;
+
  private:
   struct Values {
     double cash = 0;
     double day = 0;
-    std::array<double, kCommodityCount> prices{};
     std::array<double, kCommodityCount> holdings{};
     std::vector<Text> weapons;
     Text rank;
   };
   Values OnTheBoard() const;
-  QString PricesLine() const;
+  QString CashLine() const;
+  QString ArrivalLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
 
   const GameBoard& board_;
   bool begun_ = false;
+  std::vector<SpokenLine> welcome_;  // until said
   Values told_;
   bool message_written_ = false;
   bool weapons_cleared_ = false;

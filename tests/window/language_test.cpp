@@ -1,12 +1,14 @@
 // The game in German, as a player whose environment asks for German plays
-// it: a trip and a trade, what a screen reader hears of them, a refusal box
-// and the win's question with Qt's own buttons.
+// it: a trip and a trade, what a screen reader hears of them, a refusal box,
+// the win's question with Qt's own buttons, and the File menu's keys.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -45,10 +47,12 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   game.Control<QPushButton>(main_window::Command1)->click();  // Gras at 11
   game.Settle();
   EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "44");
-  EXPECT_EQ(heard.Notifications(),
-            (QStringList{"Some guy aus Amsterdam: Die Preise sind krass!! Tag 1. Gras 11, Acid 31, "
-                         "Koks 71, Heroin 101.",
-                         "Kohle 44. Gras dabei 1."}));
+  EXPECT_EQ(
+      heard.Notifications(),
+      (QStringList{"Such dir links nen Ort aus dann kauf oder verkauf dein Zeug oder versuch "
+                   "ihnen weh zu tun. Tag 0. Kohle 55.",
+                   "Amsterdam Tag 1 Gras 11 Acid 31 Koks 71 Heroin 101.",
+                   "Some guy aus Amsterdam: Die Preise sind krass!!", "Kohle 44. Gras dabei 1."}));
 
   // Selling what is not held: the refusal box as the player sees it.
   game.services.real_dialogs = true;
@@ -60,6 +64,25 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   });
   game.Control<QPushButton>(main_window::Command4)->click();
   EXPECT_EQ(refusal, "Du hast nix mehr!");
+}
+
+// The File menu reads "Datei" and opens with Alt and its first letter, as
+// a German desktop's menus do, or with F10.
+TEST(InGerman, AltAndTheMenusFirstLetterOpensIt) {
+  const testing::InLanguage german("de");
+  for (const QKeyCombination key :
+       {QKeyCombination(Qt::AltModifier, Qt::Key_D), QKeyCombination(Qt::Key_F10)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    GameWindow game;
+    game.StartAs("Tess");
+    game.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+    auto* file = game.Control<QMenu>(main_window::mnuitemfile);
+    EXPECT_EQ(file->title(), "Datei");
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(testing::Until([&] { return file->isVisible(); }));
+    file->close();
+  }
 }
 
 TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {

@@ -348,9 +348,9 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
       {main_window::Label18, "Cash"},        {main_window::Label5, "Weed price"},
       {main_window::Label14, "Acid held"},   {main_window::Label22, "Day"},
       {main_window::RankPanel, "Rank"},      {main_window::NamePanel, "Player name"},
-      {main_window::Label19, "Message"},     {main_window::Command1, "Buy Weed"},
+      {main_window::Label19, "Message"},     {main_window::Command1, "Weed 0, held 0"},
       {main_window::List2, "Places to go"},  {main_window::Label7, "Cocaine price"},
-      {main_window::Label16, "Heroin held"}, {main_window::Command6, "Sell Cocaine"},
+      {main_window::Label16, "Heroin held"}, {main_window::Command6, "Cocaine 0, held 0"},
   };
   for (const auto& [name, description] : fields) {
     SCOPED_TRACE(name);

@@ -69,6 +69,7 @@ TEST_P(Narrated, GivesOneLinePerTopicInOrderOnce) {
   game.board.SetView(&relay);
   row.before(game);
   narrator.Begin();
+  narrator.TakeNews();  // the welcome
 
   row.change(game);
   EXPECT_EQ(narrator.TakeNews(), row.heard);
@@ -87,18 +88,17 @@ void AtAmsterdamWithWeed(Game& game, double held) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Narrated,
     ::testing::Values(
-        NarratedCase{
-            "Arrival",
-            [](Game& game) { game.board.AddLocation("Amsterdam"); },
-            [](Game& game) {
-              game.board.SelectLocation(0);
-              // Bob, remark 0, the lowest prices, no pauses.
-              testing::ScriptTrip(game.services);
-              Travel(game.board, game.services);
-            },
-            {{Topic::Message, "Bob from Amsterdam: This town is know for its high quality drugs."},
-             {Topic::Day, "Day 1"},
-             {Topic::Prices, "Weed 11, Acid 31, Cocaine 71, Heroin 101"}}},
+        NarratedCase{"Arrival",
+                     [](Game& game) { game.board.AddLocation("Amsterdam"); },
+                     [](Game& game) {
+                       game.board.SelectLocation(0);
+                       // Bob, remark 0, the lowest prices, no pauses.
+                       testing::ScriptTrip(game.services);
+                       Travel(game.board, game.services);
+                     },
+                     {{Topic::Arrival, "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101"},
+                      {Topic::Message,
+                       "Bob from Amsterdam: This town is know for its high quality drugs."}}},
         NarratedCase{"Buy",
                      [](Game& game) { AtAmsterdamWithWeed(game, 0); },
                      [](Game& game) { Buy(game.board, game.services, Commodity::Weed); },
@@ -182,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                        game.services.AnswerText("Guest");
                        NewGame(game.board, game.services);
                      },
-                     {{Topic::Prices, "Weed 0, Acid 0, Cocaine 0, Heroin 0"},
-                      {Topic::Cash, "Cash 55"},
-                      {Topic::Holdings, "Weed held 0"}}},
+                     {{Topic::Cash, "Cash 55"}, {Topic::Holdings, "Weed held 0"}}},
         NarratedCase{
             "NewGameWithTheWeaponCodeAlone",
             kNothing,
@@ -213,6 +211,7 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   Relay relay(narrator);
   game.board.SetView(&relay);
   narrator.Begin();
+  narrator.TakeNews();  // the welcome
 
   game.board.SetLocationListEnabled(false);
   game.board.SetMessageLine(Text::AsIs("Some guy from Miami: The prices are crazy!!"));
@@ -223,23 +222,72 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   game.board.SetLocationListEnabled(true);
   EXPECT_EQ(
       narrator.TakeNews(),
-      (std::vector<SpokenLine>{{Topic::Message, "Some guy from Miami: The prices are crazy!!"},
-                               {Topic::Day, "Day 1"},
+      (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 Weed 0 Acid 0 Cocaine 0 Heroin 0"},
+                               {Topic::Message, "Some guy from Miami: The prices are crazy!!"},
                                {Topic::Cash, "Cash 20"}}));
 }
 
-// What the board held when the game began is no news.
-TEST(Narrator, SaysNothingOfWhatTheGameBeganWith) {
+// Before the game begins nothing is news; as it begins the player is
+// welcomed with the day and the cash, and what the board held then, weapons
+// and rank included, is not news after that.
+TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   Game game;
   Narrator narrator(game.board);
   Relay relay(narrator);
   game.board.SetView(&relay);
-  game.services.AnswerText("x420");
+  game.services.AnswerText("gUzi");
   StartUp(game.board, game.services);
-  game.board.SetMessageLine(Text::AsIs("Begin"));
+  game.board.SetCash(420);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
+
   narrator.Begin();
+  const std::vector<SpokenLine> welcome = {
+      {Topic::Message,
+       "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt "
+       "to harm them."},
+      {Topic::Day, "Day 0"},
+      {Topic::Cash, "Cash 420"}};
+  EXPECT_EQ(narrator.TakeNews(), welcome);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
+}
+
+// A welcome that waited for the player comes first, and each arrival is
+// said alone, in its place, so that its last price is heard in a few
+// seconds; the lines between are said in one breath.
+TEST(Narrator, SaysAnArrivalAloneAndTheRestTogether) {
+  const std::vector<SpokenLine> news = {{Topic::Message, "Welcome"},
+                                        {Topic::Cash, "Cash 55"},
+                                        {Topic::Arrival, "Miami Day 1 Weed 11"},
+                                        {Topic::Message, "Bob from Miami: Hi"},
+                                        {Topic::Rank, "Rank: Normal Dealer"}};
+  EXPECT_EQ(Narrator::Utterances(news),
+            (std::vector<QStringList>{{"Welcome", "Cash 55"},
+                                      {"Miami Day 1 Weed 11"},
+                                      {"Bob from Miami: Hi", "Rank: Normal Dealer"}}));
+  EXPECT_EQ(Narrator::Utterances({}), std::vector<QStringList>());
+}
+
+// Asked, the narrator says the whole board the player acts on, and each
+// good's line gives that good's own price and holding.
+TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
+  Game game;
+  Narrator narrator(game.board);
+  EXPECT_EQ(narrator.WhereThePlayerIs(),
+            (QStringList{"Day 0, Cash 55", "Weed 0, held 0", "Acid 0, held 0", "Cocaine 0, held 0",
+                         "Heroin 0, held 0"}));
+
+  game.board.AddLocation("Downtown L.A.");
+  game.board.SelectLocation(0);
+  game.board.SetDayCount(12);
+  game.board.SetCash(-7);
+  game.board.SetPrice(Commodity::Acid, 130);
+  game.board.SetHolding(Commodity::Acid, 2);
+  game.board.SetPrice(Commodity::Heroin, 101);
+  game.board.SetHolding(Commodity::Weed, 5);
+  EXPECT_EQ(narrator.WhereThePlayerIs(),
+            (QStringList{"Downtown L.A., Day 12, Cash -7", "Weed 0, held 5", "Acid 130, held 2",
+                         "Cocaine 0, held 0", "Heroin 101, held 0"}));
+  EXPECT_EQ(narrator.GoodLine(Commodity::Acid), "Acid 130, held 2");
 }
 
 }  // namespace

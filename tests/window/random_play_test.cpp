@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "controls/board_label.h"
+#include "controls/list_box.h"
 #include "core/random_source.h"
 #include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
@@ -100,7 +101,7 @@ class RandomPlay {
       buttons_[button] = testing::Find<QPushButton>(window_, kGameButtonNames[button]);
     }
     weapons_ = testing::Find<QListWidget>(window_, main_window::List1);
-    places_ = testing::Find<QListWidget>(window_, main_window::List2);
+    places_ = testing::Find<ListBox>(window_, main_window::List2);
     file_menu_ = testing::Find<QMenu>(window_, main_window::mnuitemfile);
     // The stage line tells when a trip starts and when it arrives.
     QObject::connect(
@@ -196,7 +197,7 @@ class RandomPlay {
                          [this, button] { Click(buttons_[button]); });
     }
     std::optional<std::size_t> travel_move;
-    if (places_->isEnabled()) {
+    if (!places_->IsLocked()) {
       const int row = services_.Between(0, places_->count() - 1);
       travel_move = moves.size();
       moves.emplace_back("click place " + std::to_string(row),
@@ -233,13 +234,13 @@ class RandomPlay {
   // use the menu, pick a weapon, or bang on the locked controls.
   void DuringTrip() {
     if (trips_started_ == trips_arrived_) return;  // a pump outside a trip
-    Check(!places_->isEnabled(), "the places were unlocked during a trip");
+    Check(places_->IsLocked(), "the places were unlocked during a trip");
     for (int button = 0; button < Index(GameButton::Shoot); ++button) {
       Check(!buttons_[button]->isEnabled(), "a trade or punch button was unlocked during a trip");
     }
     if (nested_ || !services_.Chance(0.15)) return;
     nested_ = true;
-    const int choice = services_.Between(0, 5);
+    const int choice = services_.Between(0, 6);
     if (choice == 0) Click(buttons_[Index(GameButton::Shoot)]);
     if (choice == 1) {
       Shortcut(Qt::Key_N);
@@ -249,6 +250,7 @@ class RandomPlay {
     if (choice == 3) PressInList(places_);                      // locked too
     if (choice == 4 && weapons_->count() > 0) ClickRow(weapons_, 0);
     if (choice == 5) Shortcut(Qt::Key_S);
+    if (choice == 6) ClickRow(places_, services_.Between(0, places_->count() - 1));  // locked
     nested_ = false;
   }
 
@@ -285,7 +287,7 @@ class RandomPlay {
   MainWindow window_;
   std::array<QPushButton*, kGameButtonCount> buttons_{};
   QListWidget* weapons_ = nullptr;
-  QListWidget* places_ = nullptr;
+  ListBox* places_ = nullptr;
   QMenu* file_menu_ = nullptr;
   int trips_started_ = 0;
   int trips_arrived_ = 0;

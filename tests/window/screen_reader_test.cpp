@@ -7,9 +7,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,11 +34,16 @@ using testing::GameWindow;
 using testing::ScreenReaderEvents;
 
 // A key as the keyboard sends it: to whatever has the focus.
-void PressOnFocus(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
 
-constexpr const char* kAmsterdamArrival =
-    "Bob from Amsterdam: This town is know for its high quality drugs. Day 1. "
-    "Weed 11, Acid 31, Cocaine 71, Heroin 101.";
+constexpr const char* kWelcome =
+    "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to "
+    "harm them. Day 0. Cash 55.";
+// What the player acts on, then who they met and what was said.
+constexpr const char* kAmsterdamArrival = "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101.";
+constexpr const char* kMetBob = "Bob from Amsterdam: This town is know for its high quality drugs.";
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
@@ -42,32 +53,41 @@ void TravelToAmsterdam(GameWindow& game) {
   QTest::keyClick(places, Qt::Key_Down);
 }
 
-// The names of the Focus events heard, in order.
-QStringList FocusesHeard(const ScreenReaderEvents& heard) {
-  QStringList names;
-  for (const auto& event : heard.All()) {
-    if (event.type == QAccessible::Focus) names << event.name;
-  }
-  return names;
+// A game begun and settled, its welcome said, in the active window.
+void Begin(GameWindow& game, const std::string& player) {
+  game.StartAs(player);
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
 }
 
-// The announcer is a notification, which a screen reader speaks when it is
-// shown: found by the factory although no widget, named by its lines said
-// as sentences, and silent when it has nothing to say.
-TEST(Announcer, IsANotificationShownOnceNamedByItsLines) {
+// Each line goes to a notification of its own, which a screen reader
+// speaks when it is shown: found by the factory although no widget, named
+// by its sentences, silent when it has nothing to say, and hanging from the
+// status bar, so that a screen reader says it without calling it a
+// notification.
+TEST(Announcer, SaysEachLineAsANotificationOfTheStatusBar) {
   ScreenReaderEvents heard;
   QWidget window;
-  Announcer announcer(&window);
+  QStatusBar bar(&window);
+  Announcer announcer(&bar);
   announcer.Say({"Cash 44", "Day 2!"});
+  announcer.Say({"Weed 11"});
   announcer.Say({});
 
-  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 44. Day 2!"});
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&announcer);
+  EXPECT_EQ(heard.Notifications(), (QStringList{"Cash 44. Day 2!", "Weed 11."}));
+  ASSERT_EQ(heard.All().size(), 2u);
+  // Two lines in a row, two notifications: a screen reader reading the first
+  // late still reads its own line.
+  EXPECT_NE(heard.All()[0].object, heard.All()[1].object);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(heard.All()[0].object);
   ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Name), "Cash 44. Day 2!");
   EXPECT_EQ(reader->role(), QAccessible::Notification);
   EXPECT_EQ(reader->childCount(), 0);
   EXPECT_TRUE(reader->state().invisible);
-  EXPECT_EQ(reader->parent()->object(), &window);
+  EXPECT_EQ(reader->parent()->object(), &bar);
+  EXPECT_EQ(reader->parent()->role(), QAccessible::StatusBar);
 }
 
 struct SpokenCase {
@@ -81,14 +101,14 @@ void PrintTo(const SpokenCase& row, std::ostream* out) { *out << row.name; }
 
 class SpokenChanges : public ::testing::TestWithParam<SpokenCase> {};
 
-// Each change the player should hear comes as one line, once, when what it
-// set off has settled; what did not change, and what the player pressed, is
-// not said.
-TEST_P(SpokenChanges, AreSaidOnceAsOneLine) {
+// Each change the player should hear is said once, when what it set off has
+// settled: an arrival's prices first and alone, everything else in one line;
+// what did not change, and what the player pressed, is not said.
+TEST_P(SpokenChanges, AreSaidOnceWhatToActOnFirst) {
   const SpokenCase& row = GetParam();
   GameWindow game;
+  Begin(game, row.player);
   ScreenReaderEvents heard;
-  game.StartAs(row.player);
   row.play(game);
   game.Settle();
   EXPECT_EQ(heard.Notifications(), row.heard);
@@ -97,7 +117,7 @@ TEST_P(SpokenChanges, AreSaidOnceAsOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SpokenChanges,
     ::testing::Values(
-        SpokenCase{"Arrival", "Guest", TravelToAmsterdam, {kAmsterdamArrival}},
+        SpokenCase{"Arrival", "Guest", TravelToAmsterdam, {kAmsterdamArrival, kMetBob}},
         SpokenCase{"Buy",
                    "Guest",
                    [](GameWindow& game) {
@@ -105,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                      game.Settle();
                      game.Control<QPushButton>(main_window::Command1)->click();  // weed at 11
                    },
-                   {kAmsterdamArrival, "Cash 44. Weed held 1."}},
+                   {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1."}},
         SpokenCase{"RefusedSale",
                    "Guest",
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
                      game.Control<QPushButton>(main_window::Command4)->click();  // no acid held
                    },
-                   {kAmsterdamArrival}},
+                   {kAmsterdamArrival, kMetBob}},
         SpokenCase{"PunchForMoney",
                    "Guest",
                    [](GameWindow& game) {
@@ -121,18 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                      game.services.script.QueueRandom({4.5 / 20});
                      game.Control<QPushButton>(main_window::Command9)->click();
                    },
-                   {kAmsterdamArrival, "You punched him and got money! Cash 155."}},
-        SpokenCase{"SameShotTwice",
-                   "gUzi",
-                   [](GameWindow& game) {
-                     TravelToAmsterdam(game);
-                     game.Board().SelectWeapon(0);
-                     game.Settle();
-                     game.Control<QPushButton>(main_window::Command10)->click();
-                     game.Settle();
-                     game.Control<QPushButton>(main_window::Command10)->click();
-                   },
-                   {kAmsterdamArrival, "You shot 'em with a Uzi.", "You shot 'em with a Uzi."}},
+                   {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155."}},
+        SpokenCase{
+            "SameShotTwice",
+            "gUzi",
+            [](GameWindow& game) {
+              TravelToAmsterdam(game);
+              game.Board().SelectWeapon(0);
+              game.Settle();
+              game.Control<QPushButton>(main_window::Command10)->click();
+              game.Settle();
+              game.Control<QPushButton>(main_window::Command10)->click();
+            },
+            {kAmsterdamArrival, kMetBob, "You shot 'em with a Uzi.", "You shot 'em with a Uzi."}},
         SpokenCase{"NewGameChangingNothing",
                    "Guest",
                    [](GameWindow& game) {
@@ -140,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
                      game.Control<QAction>(main_window::newe)->trigger();
                    },
                    {}},
+        // The prices a new game wipes to 0 are nothing to act on.
+        SpokenCase{"NewGameAfterTrading",
+                   "Guest",
+                   [](GameWindow& game) {
+                     TravelToAmsterdam(game);
+                     game.Settle();
+                     game.Control<QPushButton>(main_window::Command1)->click();
+                     game.Settle();
+                     game.services.script.AnswerText("Guest");
+                     game.Control<QAction>(main_window::newe)->trigger();
+                   },
+                   {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1.", "Cash 55. Weed held 0."}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
@@ -148,18 +181,80 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"Cash 600. Rank: Normal Dealer."}},
         SpokenCase{"Arsenal",
-                   "x420",
-                   [](GameWindow&) {},
-                   {"Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, Sawed Off, BB "
-                    "Gun."}}),
+                   "Guest",
+                   [](GameWindow& game) { game.Board().SetCash(420); },
+                   {"Cash 420. Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, "
+                    "Sawed Off, BB Gun."}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// As the name prompt closes the player is welcomed, with the day and the
+// cash, once, and the focus waits in the places, the first move.
+TEST(SpokenChanges, TheStartWelcomesThePlayerOnce) {
+  GameWindow game;
+  ScreenReaderEvents heard;
+  Begin(game, "Guest");
+  EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::List2));
+
+  game.services.script.AnswerText("Guest");
+  game.Control<QAction>(main_window::newe)->trigger();
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
+}
+
+// While another window has the keyboard, a dialog or today's high scores,
+// the news waits, and the player hears it on coming back.
+TEST(SpokenChanges, WaitWhileAnotherWindowHasTheKeyboard) {
+  GameWindow game;
+  Begin(game, "Guest");
+  ScreenReaderEvents heard;
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+  game.Board().SetCash(60);
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList());
+
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
+}
+
+// A win is heard as the win box asks: the new game's news, its cash of 9500
+// and its rank, waits until the boxes are answered.
+TEST(SpokenChanges, TheWinBoxComesFirst) {
+  GameWindow game;
+  Begin(game, "Guest");
+  ScreenReaderEvents heard;
+  game.services.real_dialogs = true;
+  std::optional<QStringList> heard_as_the_box_opened;
+  testing::WhenDialogOpens([&](QWidget* prompt) {
+    auto* name_box = qobject_cast<QInputDialog*>(prompt);
+    name_box->setTextValue("x9500");
+    name_box->accept();
+    testing::WhenDialogOpens([&](QWidget* win_box) {
+      heard_as_the_box_opened = heard.Notifications();
+      static_cast<QMessageBox*>(win_box)->button(QMessageBox::No)->click();
+    });
+  });
+  game.Control<QAction>(main_window::newe)->trigger();
+  ASSERT_TRUE(testing::Until([&] { return heard_as_the_box_opened.has_value(); }));
+  EXPECT_EQ(*heard_as_the_box_opened, QStringList());
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 9500. Rank: Gangstar Dealer!"});
+}
 
 // The watchers' timers tick after every change until they rest, and a
 // screen reader hears nothing of those ticks: the change itself is told,
 // once, and the resting timers raise no event at all.
 TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   GameWindow game;
-  game.StartAs("gUzi");
+  Begin(game, "gUzi");
   TravelToAmsterdam(game);
   game.Settle();
   auto* shoot_watcher = game.Control<QTimer>(main_window::Timer2);
@@ -179,11 +274,14 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   EXPECT_EQ(heard.All().size(), events);
 }
 
-// The encounter line waits for the arrival, however long the trip.
-TEST(SpokenChanges, TripSaysNothingUntilItArrives) {
+// The encounter waits for the arrival, however long the trip; the trip's
+// progress is never told step by step, and the focus neither leaves the
+// places nor comes back to them, so a screen reader does not name the list
+// again: what the player acts on is the first thing said.
+TEST(SpokenChanges, TripSaysNothingUntilItArrivesThenThePricesFirst) {
   GameWindow game;
+  Begin(game, "Guest");
   ScreenReaderEvents heard;
-  game.StartAs("Guest");
   // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
   testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
   std::optional<QStringList> during;
@@ -192,81 +290,233 @@ TEST(SpokenChanges, TripSaysNothingUntilItArrives) {
     game.Settle();  // the watchers have done all they will while the trip waits
     during = heard.Notifications();
   };
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  places->setFocus();
-  QTest::keyClick(places, Qt::Key_Down);
+  PressOnFocus(Qt::Key_Down);
   game.Settle();
   ASSERT_TRUE(during.has_value());
   EXPECT_EQ(*during, QStringList());
   EXPECT_EQ(heard.Notifications(),
-            QStringList{"Some guy from Amsterdam: The prices are crazy!! Day 1. Weed 11, Acid 31, "
-                        "Cocaine 71, Heroin 101."});
+            (QStringList{"Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101.",
+                         "Some guy from Amsterdam: The prices are crazy!!"}));
+  QStringList focuses = heard.Focuses();
+  focuses.removeDuplicates();  // Qt tells the focus again as the key is done
+  EXPECT_EQ(focuses, QStringList{"Amsterdam"});
 }
 
-// The place the arrow key moves to is told as the key goes down, and then
-// the trip it sets off, before the trip waits.
-TEST(SpokenChanges, ThePlaceChosenIsToldBeforeTheTripRuns) {
+// The trip strip is a status bar to a screen reader, which reads its
+// progress when the player looks and does not call out each step: a few
+// seconds' trip would be heard step by step, its last step after arriving.
+TEST(SpokenChanges, TheTripsProgressIsAStatusShownNotTold) {
   GameWindow game;
   game.StartAs("Guest");
-  game.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  game.Control<QWidget>(main_window::List2)->setFocus();
-  ScreenReaderEvents heard;
-  QStringList focused_before_the_trip_waits;
-  testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
-  game.services.script.on_pump = [&] {
-    if (focused_before_the_trip_waits.isEmpty())
-      focused_before_the_trip_waits = FocusesHeard(heard);
-  };
-  PressOnFocus(Qt::Key_Down);
-  EXPECT_EQ(focused_before_the_trip_waits, (QStringList{"Birmingham", "Trip to Birmingham"}));
+  QAccessibleInterface* progress =
+      QAccessible::queryAccessibleInterface(game.Control<QProgressBar>(main_window::ProgressBar1));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
+  ASSERT_NE(progress->valueInterface(), nullptr);
+  QAccessibleInterface* strip = progress->parent();
+  EXPECT_EQ(strip->object(), game.Control<QWidget>(main_window::Frame9));
+  EXPECT_EQ(strip->role(), QAccessible::StatusBar);
+  EXPECT_EQ(strip->text(QAccessible::Name), "Trip");
+  EXPECT_EQ(strip->childCount(), 4);
 }
 
-// Coming into a list by Tab or Shift+Tab, a screen reader hears the entry
+// Coming into a list with Tab or Shift+Tab, a screen reader hears the entry
 // the focus is on, as in any list box: in the places, where the player is.
 TEST(SpokenChanges, EnteringAListSaysTheEntryPicked) {
   GameWindow game;
-  game.StartAs("Guest");
-  game.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  TravelToAmsterdam(game);  // Birmingham, the entry below the first
+  Begin(game, "Guest");
+  TravelToAmsterdam(game);
   game.Settle();
   game.Control<QWidget>(main_window::Command9)->setFocus();
 
   ScreenReaderEvents heard;
-  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_TRUE(testing::Until([&] { return FocusesHeard(heard).size() >= 2; }));
+  PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(testing::Until([&] { return heard.Focuses().size() >= 2; }));
   EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::List2));
-  EXPECT_EQ(FocusesHeard(heard), (QStringList{"Location", "Birmingham"}));
+  EXPECT_EQ(heard.Focuses(), (QStringList{"Location", "Amsterdam"}));
 }
 
-// The arrow keys pick a weapon whenever the list holds one, a lone one
-// included, and the pick is said; Qt alone would only move between entries.
-class LoneWeapon : public ::testing::TestWithParam<Qt::Key> {};
+// What a screen reader last heard of a pick in the weapons list: the entry
+// told as the focus, or the line said of it, whichever came last.
+QString LastHeard(const ScreenReaderEvents& heard) {
+  for (auto event = heard.All().rbegin(); event != heard.All().rend(); ++event) {
+    if (event->type == QAccessible::Focus) return event->name;
+    if (event->type == QAccessible::ObjectShow && event->role == QAccessible::Notification) {
+      return event->name.chopped(1);  // said as a sentence, with its full stop
+    }
+  }
+  return {};
+}
 
-TEST_P(LoneWeapon, IsPickedBySaidArrowKey) {
+struct PickCase {
+  const char* name;
+  const char* player;  // "g" names a lone weapon, "x420" brings the arsenal
+  std::optional<std::size_t> picked_before;
+  Qt::Key key;
+  const char* picked;
+};
+
+void PrintTo(const PickCase& row, std::ostream* out) { *out << row.name; }
+
+class WeaponPicks : public ::testing::TestWithParam<PickCase> {};
+
+// Every key that picks a weapon says which one is now picked, and the word
+// for it, whether the focus moved to it or was on it already; Shoot then
+// fires it.
+TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
+  const PickCase& row = GetParam();
   GameWindow game;
-  game.StartAs("gUzi");
-  game.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  game.Settle();
+  Begin(game, row.player);
+  game.Board().SelectWeapon(row.picked_before);
   auto* weapons = game.Control<QListWidget>(main_window::List1);
-  weapons->setFocus(Qt::TabFocusReason);
-  QCoreApplication::processEvents();
-  ASSERT_EQ(game.Board().SelectedWeapon().English(), "");
+  game.Control<QWidget>(main_window::List2)->setFocus();
+  PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(testing::Until([&] { return weapons->hasFocus(); }));
+  QCoreApplication::processEvents();  // the entry the focus is on is told
 
   ScreenReaderEvents heard;
-  PressOnFocus(GetParam());
-  EXPECT_EQ(game.Board().SelectedWeapon().English(), "Uzi");
-  EXPECT_EQ(FocusesHeard(heard), QStringList{"Uzi"});
+  PressOnFocus(row.key);
+  game.Settle();
+  EXPECT_EQ(game.Board().SelectedWeapon().English(), row.picked);
+  EXPECT_EQ(LastHeard(heard), QString(row.picked) + ", picked");
   game.Control<QPushButton>(main_window::Command10)->click();
-  EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a Uzi");
+  EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a " + std::string(row.picked));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, LoneWeapon,
-                         ::testing::Values(Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End),
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeaponPicks,
+    ::testing::Values(PickCase{"LoneDown", "gUzi", {}, Qt::Key_Down, "Uzi"},
+                      PickCase{"LoneUp", "gUzi", {}, Qt::Key_Up, "Uzi"},
+                      PickCase{"LoneHome", "gUzi", {}, Qt::Key_Home, "Uzi"},
+                      PickCase{"LoneEnd", "gUzi", {}, Qt::Key_End, "Uzi"},
+                      PickCase{"LoneSpace", "gUzi", {}, Qt::Key_Space, "Uzi"},
+                      PickCase{"FirstDown", "x420", {}, Qt::Key_Down, "Gernade Launcher"},
+                      PickCase{"FirstSpace", "x420", {}, Qt::Key_Space, "Bazooka"},
+                      PickCase{"FirstHome", "x420", {}, Qt::Key_Home, "Bazooka"},
+                      PickCase{"FirstEnd", "x420", {}, Qt::Key_End, "BB Gun"},
+                      PickCase{"Up", "x420", 2, Qt::Key_Up, "Gernade Launcher"},
+                      PickCase{"Down", "x420", 2, Qt::Key_Down, "Sawed Off"},
+                      PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, "Bazooka"},
+                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, "Bazooka"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Coming into the weapons list with none picked says so, with the entry the
+// keys go on from; with one picked, it says that one, picked.
+TEST(WeaponPicks, EnteringTheListSaysWhetherTheEntryIsPicked) {
+  for (const auto& [picked, heard_entry] :
+       {std::pair{std::optional<std::size_t>(), "Bazooka, not picked"},
+        std::pair{std::optional<std::size_t>(3), "Sawed Off, picked"}}) {
+    SCOPED_TRACE(heard_entry);
+    GameWindow game;
+    Begin(game, "x420");
+    game.Board().SelectWeapon(picked);
+    game.Control<QWidget>(main_window::List2)->setFocus();
+    ScreenReaderEvents heard;
+    PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(testing::Until([&] { return heard.Focuses().size() >= 2; }));
+    EXPECT_EQ(heard.Focuses().last(), heard_entry);
+    EXPECT_TRUE(heard.Focuses().contains("Weapons"));
+  }
+}
+
+class TradeButtonFocus : public ::testing::TestWithParam<GameButton> {};
+
+// A good's Buy or Sell button, as it takes the focus, says that good, its
+// price and how much of it the player holds, as they are then: after a
+// trade on that very button too.
+TEST_P(TradeButtonFocus, SaysItsGoodPriceAndHolding) {
+  const GameButton button = GetParam();
+  const Commodity good = TradedGood(button);
+  GameWindow game;
+  Begin(game, "x500");
+  TravelToAmsterdam(game);
+  game.Settle();
+  auto* pressed = game.Control<QPushButton>(kGameButtonNames[Index(button)]);
+  game.Board().SetHolding(good, 2);
+  game.Settle();
+
+  const auto told_on_focus = [&](QWidget* control) {
+    ScreenReaderEvents heard;
+    control->setFocus(Qt::TabFocusReason);
+    for (const ScreenReaderEvents::Event& event : heard.All()) {
+      if (event.type == QAccessible::Focus) return event.description;
+    }
+    return QString();
+  };
+  const QString good_name = ToQString(kGoodsFrames[Index(good)].spoken.english);
+  const QString price = NumberText(game.Board().Price(good));
+  EXPECT_EQ(told_on_focus(pressed), good_name + " " + price + ", held 2");
+
+  pressed->click();  // a trade on the button with the focus
+  game.Settle();
+  const QString held = NumberText(game.Board().Holding(good));
+  EXPECT_NE(held, "2");
+  game.Control<QWidget>(main_window::List2)->setFocus();
+  EXPECT_EQ(told_on_focus(pressed), good_name + " " + price + ", held " + held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TradeButtonFocus,
+                         ::testing::Values(GameButton::BuyWeed, GameButton::SellWeed,
+                                           GameButton::BuyAcid, GameButton::SellAcid,
+                                           GameButton::BuyCocaine, GameButton::SellCocaine,
+                                           GameButton::BuyHeroin, GameButton::SellHeroin),
                          [](const auto& test) {
-                           return QKeySequence(test.param).toString().toStdString();
+                           return "Command" + std::to_string(Index(test.param) + 1);
+                         });
+
+// One key says where the player is, from wherever the focus is: the place,
+// the day, the cash and every good's price and holding. It changes nothing
+// in the game and nothing on screen.
+TEST(WhereAmIKey, SaysThePlaceDayCashAndEveryGoodFromAnywhere) {
+  GameWindow game;
+  Begin(game, "Guest");
+  TravelToAmsterdam(game);
+  game.Control<QPushButton>(main_window::Command3)->click();  // acid at 31
+  game.Settle();
+  const QString said =
+      "Amsterdam, Day 1, Cash 24. Weed 11, held 0. Acid 31, held 1. Cocaine 71, held 0. Heroin "
+      "101, held 0.";
+  for (const ControlName focused :
+       {main_window::List2, main_window::List1, main_window::Command1, main_window::Command9}) {
+    SCOPED_TRACE(focused);
+    game.Control<QWidget>(focused)->setFocus();
+    game.Settle();
+    const std::uint64_t revision = game.Board().Revision();
+    const QImage screen = game.window.grab().toImage();
+    ScreenReaderEvents heard;
+    PressOnFocus(MainWindow::kWhereAmIKey);
+    EXPECT_EQ(heard.Notifications(), QStringList{said});
+    game.Settle();
+    EXPECT_EQ(game.Board().Revision(), revision);
+    EXPECT_EQ(game.window.grab().toImage(), screen);
+  }
+}
+
+class FileMenuKey : public ::testing::TestWithParam<QKeyCombination> {};
+
+// F10 and Alt+F open the File menu on its first item, as on the desktop,
+// from wherever the focus is; its caption stays as designed, with no letter
+// underlined.
+TEST_P(FileMenuKey, OpensTheFileMenuOnItsFirstItem) {
+  GameWindow game;
+  Begin(game, "Guest");
+  auto* file = game.Control<QMenu>(main_window::mnuitemfile);
+  ASSERT_FALSE(file->isVisible());
+  ScreenReaderEvents heard;
+  PressOnFocus(GetParam().key(), GetParam().keyboardModifiers());
+  ASSERT_TRUE(testing::Until([&] { return file->isVisible(); }));
+  EXPECT_EQ(file->activeAction(), game.Control<QAction>(main_window::newe));
+  EXPECT_EQ(file->title(), "File");
+  EXPECT_EQ(game.window.menuBar()->actions().first()->text(), "File");
+  QTest::keyClick(file, Qt::Key_Escape);
+  EXPECT_TRUE(testing::Until([&] { return !file->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FileMenuKey,
+                         ::testing::Values(QKeyCombination(Qt::Key_F10),
+                                           QKeyCombination(Qt::AltModifier, Qt::Key_F)),
+                         [](const auto& test) {
+                           return QKeySequence(test.param).toString().remove('+').toStdString();
                          });
 
 // Today's high scores open as a dialog whose description reads the six
@@ -305,9 +555,9 @@ void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.name; }
 
 class FocusWhenDisabled : public ::testing::TestWithParam<FocusCase> {};
 
-// A control disabled under the focus hands it first to the next control in
-// the tab order where a repeated key cannot trade; a trip keeps it for the
-// places, which have it back on arrival.
+// A button disabled under the focus hands it first to the next control in
+// the tab order where a repeated key cannot trade; a trip keeps it in the
+// places throughout.
 TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   const FocusCase& row = GetParam();
   GameWindow game;
@@ -357,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     if (during == nullptr) during = QApplication::focusWidget();
                                   };
                                   PressOnFocus(Qt::Key_Down);
-                                  EXPECT_EQ(during, game.Control<QWidget>(main_window::TripFocus));
+                                  EXPECT_EQ(during, game.Control<QWidget>(main_window::List2));
                                   EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(),
                                             "2");
                                 },

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <optional>
 
+#include "controls/list_box.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
@@ -30,7 +31,7 @@ struct WindowState {
 
 WindowState Read(GameWindow& game) {
   WindowState state;
-  state.places_enabled = game.Control<QListWidget>(main_window::List2)->isEnabled();
+  state.places_enabled = !game.Control<ListBox>(main_window::List2)->IsLocked();
   for (const ControlName button : kGameButtonNames) {
     state.buttons_enabled += game.Control<QPushButton>(button)->isEnabled();
   }
@@ -81,6 +82,36 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), 10);
   EXPECT_EQ(game.Control<QLabel>(main_window::Label8)->text(), "101");
   EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
+}
+
+// While a trip runs the places are locked: they keep the keyboard focus, yet
+// look just as a disabled list does, to the pixel, and neither a click, an
+// arrow key nor a typed letter picks a place or starts a second trip.
+TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
+  GameWindow game;
+  game.StartAs("Guest");
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  auto* places = game.Control<ListBox>(main_window::List2);
+  ScriptTripWithOneSecondPause(game);
+  std::optional<QImage> locked;
+  game.services.script.on_pump = [&] {
+    if (locked) return;
+    locked = places->grab().toImage();
+    EXPECT_TRUE(places->hasFocus());
+    ClickPlace(game, 3);  // China
+    QTest::keyClick(places, Qt::Key_Down);
+    QTest::keyClick(places, Qt::Key_A);
+    EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
+  };
+  ClickPlace(game, 14);  // Miami
+  ASSERT_TRUE(locked.has_value());
+  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
+  EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
+
+  game.Control<QWidget>(main_window::List1)->setFocus();
+  places->setEnabled(false);
+  EXPECT_EQ(places->grab().toImage(), *locked);
 }
 
 // Moving the selection with the arrow keys travels just as a click does;

@@ -167,7 +167,7 @@ TEST(WeaponsList, ArrowKeysPickAndScrollByWholeRows) {
 
 // A name too long for its row ends in "..." on screen, but the player
 // resting the pointer on it sees it whole, exactly as typed, and a screen
-// reader hears it whole.
+// reader hears it whole, and whether it is picked.
 TEST(WeaponsList, EveryNameIsWholeInItsTooltipAndToAScreenReader) {
   GameWindow game;
   StartWithTheArsenal(game);
@@ -177,7 +177,7 @@ TEST(WeaponsList, EveryNameIsWholeInItsTooltipAndToAScreenReader) {
   for (int row = 0; row < weapons->count(); ++row) {
     const QString name = weapons->item(row)->text();
     SCOPED_TRACE(name.toStdString());
-    EXPECT_EQ(reader->child(row)->text(QAccessible::Name), name);
+    EXPECT_EQ(reader->child(row)->text(QAccessible::Name), name + ", not picked");
 
     weapons->scrollToItem(weapons->item(row));
     const QPoint spot = weapons->visualItemRect(weapons->item(row)).center();

@@ -99,7 +99,16 @@ ScreenReaderEvents::~ScreenReaderEvents() {
 void ScreenReaderEvents::Record(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
   if (listening == nullptr || source == nullptr) return;
-  listening->events_.push_back({event->type(), source->role(), source->text(QAccessible::Name)});
+  listening->events_.push_back({event->type(), source->role(), source->text(QAccessible::Name),
+                                source->text(QAccessible::Description), event->object()});
+}
+
+QStringList ScreenReaderEvents::Focuses() const {
+  QStringList names;
+  for (const Event& event : events_) {
+    if (event.type == QAccessible::Focus) names << event.name;
+  }
+  return names;
 }
 
 QStringList ScreenReaderEvents::Notifications() const {

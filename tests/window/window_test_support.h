@@ -110,6 +110,8 @@ class ScreenReaderEvents {
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
+    QString description;
+    QObject* object;  // the control, or the list an entry is of
   };
 
   ScreenReaderEvents();
@@ -120,6 +122,8 @@ class ScreenReaderEvents {
   const std::vector<Event>& All() const { return events_; }
   // What a screen reader speaks unasked: each notification shown, by name.
   QStringList Notifications() const;
+  // Where a screen reader is told the focus goes: each control or entry, by name.
+  QStringList Focuses() const;
 
  private:
   static void Record(QAccessibleEvent* event);
