@@ -19,28 +19,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: brevix [QT-OPTION]... [--help | --version]
-A street trading game: buy low, sell high. Started without options, it asks
-for your name and opens the game&apos;s window.
-
-      --help     print this help and exit
-      --version  print the version and exit
-
-Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
-The game takes no other options, and reads and writes no files.
-</source>
-        <translation>Aufruf: brevix [QT-OPTION]... [--help | --version]
-Ein Straßenhandelsspiel: billig kaufen, teuer verticken. Ohne Optionen fragt
-es nach deinem Namen und öffnet das Spielfenster.
-
-      --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-
-Qts eigene Optionen, etwa -style fusion oder -platform offscreen, gehen an Qt.
-Andere Optionen nimmt das Spiel nicht, und es liest und schreibt keine Dateien.
-</translation>
-    </message>
-    <message>
         <source>Copyright (C) 2026 The Brevix developers
 License GPL-3.0-or-later: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -77,6 +55,36 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>brevix: kein Display zum Öffnen: setze DISPLAY oder WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>Usage: brevix [QT-OPTION]... [--help | --version]
+A street trading game: buy low, sell high. Started without options, it asks
+for your name and opens the game&apos;s window.
+
+      --help     print this help and exit
+      --version  print the version and exit
+
+Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
+The game takes no other options, and reads and writes no files.
+
+In the game, F5 has a screen reader say where you are: the place, the day,
+your cash, and each good&apos;s price and how much of it you hold. F10 opens
+the File menu.
+</source>
+        <translation>Aufruf: brevix [QT-OPTION]... [--help | --version]
+Ein Straßenhandelsspiel: billig kaufen, teuer verticken. Ohne Optionen fragt
+es nach deinem Namen und öffnet das Spielfenster.
+
+      --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+
+Qts eigene Optionen, etwa -style fusion oder -platform offscreen, gehen an Qt.
+Andere Optionen nimmt das Spiel nicht, und es liest und schreibt keine Dateien.
+
+Im Spiel lässt F5 den Screenreader sagen, wo du bist: den Ort, den Tag,
+deine Kohle und für jeden Stoff den Preis und wie viel du davon dabei hast.
+F10 öffnet das Menü Datei.
+</translation>
     </message>
 </context>
 <context>

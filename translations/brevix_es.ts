@@ -19,28 +19,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: brevix [QT-OPTION]... [--help | --version]
-A street trading game: buy low, sell high. Started without options, it asks
-for your name and opens the game&apos;s window.
-
-      --help     print this help and exit
-      --version  print the version and exit
-
-Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
-The game takes no other options, and reads and writes no files.
-</source>
-        <translation>Uso: brevix [OPCIÓN-QT]... [--help | --version]
-Un juego de trapicheo callejero: compra barato, vende caro. Sin opciones,
-pregunta tu nombre y abre la ventana del juego.
-
-      --help     muestra esta ayuda y sale
-      --version  muestra la versión y sale
-
-Las opciones propias de Qt, como -style fusion o -platform offscreen, van a Qt.
-El juego no acepta otras opciones, y no lee ni escribe ningún archivo.
-</translation>
-    </message>
-    <message>
         <source>Copyright (C) 2026 The Brevix developers
 License GPL-3.0-or-later: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -77,6 +55,36 @@ No hay NINGUNA GARANTÍA, en la medida que permita la ley.
     <message>
         <source>brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>brevix: no hay pantalla que abrir: define DISPLAY o WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>Usage: brevix [QT-OPTION]... [--help | --version]
+A street trading game: buy low, sell high. Started without options, it asks
+for your name and opens the game&apos;s window.
+
+      --help     print this help and exit
+      --version  print the version and exit
+
+Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
+The game takes no other options, and reads and writes no files.
+
+In the game, F5 has a screen reader say where you are: the place, the day,
+your cash, and each good&apos;s price and how much of it you hold. F10 opens
+the File menu.
+</source>
+        <translation>Uso: brevix [OPCIÓN-QT]... [--help | --version]
+Un juego de trapicheo callejero: compra barato, vende caro. Sin opciones,
+pregunta tu nombre y abre la ventana del juego.
+
+      --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Las opciones propias de Qt, como -style fusion o -platform offscreen, van a Qt.
+El juego no acepta otras opciones, y no lee ni escribe ningún archivo.
+
+En el juego, F5 hace que el lector de pantalla diga dónde estás: el lugar,
+el día, tu pasta, y de cada género su precio y cuánto llevas encima.
+F10 abre el menú Archivo.
+</translation>
     </message>
 </context>
 <context>

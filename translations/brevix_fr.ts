@@ -19,28 +19,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: brevix [QT-OPTION]... [--help | --version]
-A street trading game: buy low, sell high. Started without options, it asks
-for your name and opens the game&apos;s window.
-
-      --help     print this help and exit
-      --version  print the version and exit
-
-Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
-The game takes no other options, and reads and writes no files.
-</source>
-        <translation>Usage : brevix [OPTION-QT]... [--help | --version]
-Un jeu de deal dans la rue : acheter bas, revendre haut. Lancé sans option, il
-demande ton nom et ouvre la fenêtre du jeu.
-
-      --help     affiche cette aide et quitte
-      --version  affiche la version et quitte
-
-Les options de Qt, comme -style fusion ou -platform offscreen, vont à Qt.
-Le jeu ne prend aucune autre option, et ne lit ni n&apos;écrit aucun fichier.
-</translation>
-    </message>
-    <message>
         <source>Copyright (C) 2026 The Brevix developers
 License GPL-3.0-or-later: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -77,6 +55,36 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>brevix : aucun écran à ouvrir : définis DISPLAY ou WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>Usage: brevix [QT-OPTION]... [--help | --version]
+A street trading game: buy low, sell high. Started without options, it asks
+for your name and opens the game&apos;s window.
+
+      --help     print this help and exit
+      --version  print the version and exit
+
+Qt&apos;s own options, such as -style fusion or -platform offscreen, go to Qt.
+The game takes no other options, and reads and writes no files.
+
+In the game, F5 has a screen reader say where you are: the place, the day,
+your cash, and each good&apos;s price and how much of it you hold. F10 opens
+the File menu.
+</source>
+        <translation>Usage : brevix [OPTION-QT]... [--help | --version]
+Un jeu de deal dans la rue : acheter bas, revendre haut. Lancé sans option, il
+demande ton nom et ouvre la fenêtre du jeu.
+
+      --help     affiche cette aide et quitte
+      --version  affiche la version et quitte
+
+Les options de Qt, comme -style fusion ou -platform offscreen, vont à Qt.
+Le jeu ne prend aucune autre option, et ne lit ni n&apos;écrit aucun fichier.
+
+Dans le jeu, F5 fait dire à ton lecteur d&apos;écran où tu en es : le lieu,
+le jour, tes thunes, et pour chaque came son prix et combien tu en as sur toi.
+F10 ouvre le menu Fichier.
+</translation>
     </message>
 </context>
 <context>

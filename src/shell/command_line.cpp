@@ -16,7 +16,11 @@ constexpr GameWords kUsage =
           "      --version  print the version and exit\n"
           "\n"
           "Qt's own options, such as -style fusion or -platform offscreen, go to Qt.\n"
-          "The game takes no other options, and reads and writes no files.\n");
+          "The game takes no other options, and reads and writes no files.\n"
+          "\n"
+          "In the game, F5 has a screen reader say where you are: the place, the day,\n"
+          "your cash, and each good's price and how much of it you hold. F10 opens\n"
+          "the File menu.\n");
 
 constexpr std::string_view kVersionLine = "brevix " BREVIX_VERSION "\n";
 constexpr GameWords kNotice =

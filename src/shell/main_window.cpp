@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLayout>
@@ -37,7 +38,6 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   BuildKeys();
   SetTabOrder();
   ShowWholeBoard();
-  DescribeTradeButtons();
   ConnectEventWiring(*this, game_);
   // What a change sets off, the watchers' work included, is all done once
   // the timers rest: then the player hears it, in one go.
@@ -74,20 +74,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // The player is back from a dialog, or from today's high scores: what
-  // waited for them is said once the timers rest again.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    services_.BoardChanged(board_.Revision());
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) SayHeldNews();
+}
+
+// The player is back from a dialog, or from today's high scores: what
+// waited for them is said once the timers rest again.
+void MainWindow::SayHeldNews() {
+  if (news_held_) services_.BoardChanged(board_.Revision());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A trade button says its good's price and holding as it takes the focus,
-  // as they are then: described first, and only then is a screen reader
-  // told of the focus.
+  // as they are then: the FocusIn event comes first, and only then is a
+  // screen reader told of the focus.
   if (event->type() == QEvent::FocusIn) {
     const auto found = std::ranges::find(buttons_, watched);
     if (found != buttons_.end()) DescribeTradeButton(GameButton(found - buttons_.begin()));
+  }
+  if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isModal()) {
+    watched->removeEventFilter(this);
+    SayHeldNews();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -323,26 +330,26 @@ void MainWindow::FieldWritten(BoardField field, int index) {
 }
 
 void MainWindow::SayNews() {
-  DescribeTradeButtons();
   // News waits while a dialog, today's high scores or another program has
-  // the keyboard: the player hears it on coming back.
-  if (!isActiveWindow()) return;
+  // the keyboard: the player hears it on coming back. A dialog may not have
+  // the keyboard yet as it opens, and would then be heard after the news.
+  QWidget* dialog = QApplication::activeModalWidget();
+  news_held_ = !isActiveWindow() || dialog != nullptr;
+  if (news_held_) {
+    // A dialog that closes before it ever had the keyboard leaves this
+    // window active all along: its closing is the player's return.
+    if (dialog != nullptr) dialog->installEventFilter(this);
+    return;
+  }
   for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
     announcer_->Say(utterance);
   }
 }
 
-// The trade buttons' descriptions follow the board; the one with the focus
-// is described again as it next takes the focus, so that a screen reader
-// does not say it anew while the player trades on it.
-void MainWindow::DescribeTradeButtons() {
-  for (int button = 0; button < kGameButtonCount; ++button) {
-    if (Trades(GameButton(button)) && !buttons_[button]->hasFocus()) {
-      DescribeTradeButton(GameButton(button));
-    }
-  }
-}
-
+// A trade button is described only as it takes the focus, which a screen
+// reader then reads: described at every change, the buttons would flood it
+// with events, the start's most of all, and it would drop what it was to
+// say. A trade on the button with the focus is told as news instead.
 void MainWindow::DescribeTradeButton(GameButton button) {
   if (!Trades(button)) return;
   buttons_[Index(button)]->setAccessibleDescription(narrator_.GoodLine(TradedGood(button)));

@@ -69,7 +69,7 @@ class MainWindow : public QMainWindow, private BoardView {
   void SetTabOrder();
   void ShowWholeBoard();
   void SayNews();
-  void DescribeTradeButtons();
+  void SayHeldNews();
   void DescribeTradeButton(GameButton button);
   void OpenFileMenu();
   void SetButtonEnabled(QPushButton& button, bool enabled);
@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow, private BoardView {
   QLabel* name_panel_ = nullptr;
   std::array<QTimer*, kGameTimerCount> timers_{};
   Announcer* announcer_ = nullptr;
+  bool news_held_ = false;  // for the player's return to the window
 };
 
 }  // namespace brevix

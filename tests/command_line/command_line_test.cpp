@@ -68,11 +68,14 @@ TEST(CommandLine, KnownOptionsPrintTheirAnswerAndExitZero) {
   }
 }
 
-// The usage names both options and Qt's own, on lines a terminal shows whole.
+// The usage names both options and Qt's own, and the game's keys that no
+// control shows, on lines a terminal shows whole.
 TEST(CommandLine, TheUsageNamesEveryOptionOnLinesOfEightyColumns) {
   const Answer answer = Answered({"--help"});
   EXPECT_NE(answer.out.find("--version"), std::string::npos);
   EXPECT_NE(answer.out.find("Qt's own options"), std::string::npos);
+  EXPECT_NE(answer.out.find("F5 has a screen reader say where you are"), std::string::npos);
+  EXPECT_NE(answer.out.find("F10 opens"), std::string::npos);
   for (const std::string& line : Lines(answer.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 

@@ -340,7 +340,8 @@ TEST(MainWindow, CashLabelRaisesChangeOnEveryWrite) {
 }
 
 // A screen reader reads each field's live text as its name and is told
-// what the field is.
+// what the field is. (A trade button tells its good's price and holding as
+// it takes the focus: see the screen reader's tests.)
 TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   GameWindow game;
   game.StartAs("x777");
@@ -348,9 +349,9 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
       {main_window::Label18, "Cash"},        {main_window::Label5, "Weed price"},
       {main_window::Label14, "Acid held"},   {main_window::Label22, "Day"},
       {main_window::RankPanel, "Rank"},      {main_window::NamePanel, "Player name"},
-      {main_window::Label19, "Message"},     {main_window::Command1, "Weed 0, held 0"},
+      {main_window::Label19, "Message"},     {main_window::Command9, "Punch"},
       {main_window::List2, "Places to go"},  {main_window::Label7, "Cocaine price"},
-      {main_window::Label16, "Heroin held"}, {main_window::Command6, "Cocaine 0, held 0"},
+      {main_window::Label16, "Heroin held"}, {main_window::Command10, "Shoot"},
   };
   for (const auto& [name, description] : fields) {
     SCOPED_TRACE(name);

@@ -243,7 +243,7 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
   game.Control<QAction>(main_window::newe)->trigger();
   ASSERT_TRUE(testing::Until([&] { return heard_as_the_box_opened.has_value(); }));
   EXPECT_EQ(*heard_as_the_box_opened, QStringList());
-  game.window.activateWindow();
+  game.window.activateWindow();  // as the desktop does once the box has closed
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   game.Settle();
   EXPECT_EQ(heard.Notifications(), QStringList{"Cash 9500. Rank: Gangstar Dealer!"});
