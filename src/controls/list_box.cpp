@@ -253,7 +253,12 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 void ListBox::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
   told_row_ = kNoRow;
-  if (locked_) setFocusPolicy(Qt::NoFocus);  // as a disabled list, until unlocked
+  // Left by the player, a locked list is passed by as a disabled one is,
+  // until unlocked; a dialog or a menu gives the focus back to it.
+  const Qt::FocusReason reason = event->reason();
+  if (locked_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
