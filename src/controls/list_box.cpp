@@ -171,9 +171,10 @@ void ListBox::SetLocked(bool locked) {
   horizontalScrollBar()->setEnabled(!locked);
   // Tab and a click pass a disabled list by, but the focus already in it stays.
   if (!locked) {
-    setFocusPolicy(Qt::StrongFocus);
-  } else if (!hasFocus()) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(unlocked_focus_policy_);
+  } else {
+    unlocked_focus_policy_ = focusPolicy();
+    if (!hasFocus()) setFocusPolicy(Qt::NoFocus);
   }
   update();
 }

@@ -80,6 +80,7 @@ class ListBox : public QListWidget {
   static constexpr int kNoRow = -1;
   bool showing_board_ = false;
   bool locked_ = false;
+  Qt::FocusPolicy unlocked_focus_policy_ = Qt::StrongFocus;
   std::optional<PickWords> pick_words_;
   // The entry a screen reader was last told has the focus, and the one it
   // had been told of when the key or click now handled came in.

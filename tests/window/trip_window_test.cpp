@@ -86,7 +86,8 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
 
 // While a trip runs the places are locked: they keep the keyboard focus, yet
 // look just as a disabled list does, to the pixel, and neither a click, an
-// arrow key nor a typed letter picks a place or starts a second trip.
+// arrow key nor a typed letter picks a place or starts a second trip; once
+// left, they are passed by until the trip arrives.
 TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
   GameWindow game;
   game.StartAs("Guest");
@@ -103,6 +104,12 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
     QTest::keyClick(places, Qt::Key_Down);
     QTest::keyClick(places, Qt::Key_A);
     EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
+    // Left, the locked places are passed by: Shift+Tab does not come back.
+    QTest::keyClick(places, Qt::Key_Tab);
+    auto* weapons = game.Control<QWidget>(main_window::List1);
+    EXPECT_TRUE(weapons->hasFocus());
+    QTest::keyClick(weapons, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(weapons->hasFocus());
   };
   ClickPlace(game, 14);  // Miami
   ASSERT_TRUE(locked.has_value());
