@@ -45,5 +45,28 @@ TEST(GameBoard, ClearingWeaponsLeavesNothingSelected) {
   EXPECT_FALSE(board.SelectedWeaponIndex().has_value());
 }
 
+// The board guards its own lists: an index one past the end picks nothing,
+// and drops what was picked, so the selected entry is never read from
+// beyond either list.
+TEST(GameBoard, ASelectionOnePastTheEndIsDropped) {
+  GameBoard board;
+  board.AppendWeapon(Text::AsIs("Uzi"));
+  board.AppendWeapon(Text::AsIs("Tech-9"));
+  board.AddLocation("Miami");
+  board.AddLocation("Japan");
+  board.SelectWeapon(1);
+  board.SelectLocation(1);
+  ASSERT_EQ(board.SelectedWeapon().English(), "Tech-9");
+  ASSERT_EQ(board.SelectedLocation(), "Miami");
+
+  board.SelectWeapon(2);
+  board.SelectLocation(2);
+
+  ASSERT_FALSE(board.SelectedWeaponIndex().has_value());
+  EXPECT_EQ(board.SelectedWeapon().English(), "");
+  ASSERT_FALSE(board.SelectedLocationIndex().has_value());
+  EXPECT_EQ(board.SelectedLocation(), "");
+}
+
 }  // namespace
 }  // namespace brevix

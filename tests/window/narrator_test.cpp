@@ -242,5 +242,25 @@ TEST(Narrator, SaysNothingOfWhatTheGameBeganWith) {
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
+// The arsenal empties the weapons list and fills it anew. When the five
+// weapons it brings are the five already held, that is still news.
+TEST(Narrator, TellsTheArsenalAgainWhenTheSameWeaponsComeBack) {
+  Game game;
+  Narrator narrator(game.board);
+  Relay relay(narrator);
+  game.board.SetView(&relay);
+  game.board.SetCash(kArsenalCash);
+  WatchArsenalOnTick(game.board, game.services);
+  narrator.Begin();
+
+  WatchArsenalOnTick(game.board, game.services);
+
+  EXPECT_EQ(
+      narrator.TakeNews(),
+      (std::vector<SpokenLine>{
+          {Topic::Weapons,
+           "Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, Sawed Off, BB Gun"}}));
+}
+
 }  // namespace
 }  // namespace brevix
