@@ -31,10 +31,18 @@ void PrintLine(std::string_view line) {
   std::fflush(stderr);
 }
 
+std::optional<std::string> Kept(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  return text;
+}
+
+const char* Given(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard lock(held_lock);
   if (type != QtFatalMsg) {
-    held.push_back({type, context.category != nullptr ? context.category : "", text.toStdString()});
+    held.push_back({type, Kept(context.category), text.toStdString(), Kept(context.file),
+                    context.line, Kept(context.function)});
     return;
   }
   // Qt gives up. If it opened no platform it has said why on the way;
@@ -129,8 +137,10 @@ std::optional<int> QtStartUp::Answer(const std::vector<std::string_view>& argume
       return kExitCannotStart;
     }
   }
+  // As Qt gave them: a message with no category prints with none.
   for (const QtMessage& message : said) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+    const QMessageLogContext context(Given(message.file), message.line, Given(message.function),
+                                     Given(message.category));
     handler(message.type, context, QString::fromStdString(message.text));
   }
   return std::nullopt;

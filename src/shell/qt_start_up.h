@@ -33,11 +33,16 @@ using Environment = std::function<const char*(const char* name)>;
 // then X), and last the stand-in. A -platform option overrides the lot.
 std::string PlatformsToTry(const Environment& environment);
 
-// One thing Qt said while starting.
+// One thing Qt said while starting, with where it said it from. Qt leaves
+// out what it does not know (its category, file or function) as null, and
+// prints it so; nothing here stands for Qt's null.
 struct QtMessage {
   QtMsgType type;
-  std::string category;
+  std::optional<std::string> category;
   std::string text;
+  std::optional<std::string> file = {};
+  int line = 0;
+  std::optional<std::string> function = {};
 };
 
 // The one line saying why Qt opened no platform, read from what Qt said
