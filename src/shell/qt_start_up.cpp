@@ -90,6 +90,15 @@ std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said, c
   return std::nullopt;
 }
 
+bool RefusedStyle(const std::vector<QtMessage>& said) {
+  // As QApplication words it in Qt 6, before it lists the styles there are.
+  constexpr std::string_view kInvalidStyle = "QApplication: invalid style override";
+  for (const QtMessage& message : said) {
+    if (message.type == QtWarningMsg && message.text.starts_with(kInvalidStyle)) return true;
+  }
+  return false;
+}
+
 std::string InQtsWords(std::string_view text) {
   // Qt's lines and paragraphs run on as one line.
   std::string line = "brevix:";
@@ -137,6 +146,7 @@ std::optional<int> QtStartUp::Answer(const std::vector<std::string_view>& argume
       return kExitCannotStart;
     }
   }
+  style_refused_ = RefusedStyle(said);
   // As Qt gave them: a message with no category prints with none.
   for (const QtMessage& message : said) {
     const QMessageLogContext context(Given(message.file), message.line, Given(message.function),

@@ -52,6 +52,10 @@ struct QtMessage {
 std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said,
                                            const Say& say = InEnglish);
 
+// Whether Qt said, while it started, that it could not load the style that
+// -style or QT_STYLE_OVERRIDE asked for, and so took its own default.
+bool RefusedStyle(const std::vector<QtMessage>& said);
+
 // Qt's own words for a failure, as one line.
 std::string InQtsWords(std::string_view text);
 
@@ -73,6 +77,12 @@ class QtStartUp {
   // let through what Qt said while starting, when the game should start.
   std::optional<int> Answer(const std::vector<std::string_view>& arguments, std::ostream& out,
                             std::ostream& err);
+
+  // Once answered: whether Qt could not load the style asked for.
+  bool StyleRefused() const { return style_refused_; }
+
+ private:
+  bool style_refused_ = false;
 };
 
 }  // namespace brevix

@@ -231,6 +231,35 @@ TEST(QtStartUp, SaysWhyQtOpenedNoPlatformInOneLine) {
   }
 }
 
+// Qt's warning that the style asked for could not be loaded, and nothing
+// else, tells the game to keep its own style.
+TEST(QtStartUp, TellsAStyleQtCouldNotLoad) {
+  const struct {
+    const char* what;
+    std::vector<QtMessage> said;
+    bool refused;
+  } cases[] = {
+      {"a style that is not installed",
+       {{QtWarningMsg, std::nullopt, "QStandardPaths: XDG_RUNTIME_DIR not set"},
+        {QtWarningMsg, "default",
+         "QApplication: invalid style override 'nosuch' passed, ignoring it.\n"
+         "\tAvailable styles: Windows, Fusion"}},
+       true},
+      {"with no category",
+       {{QtWarningMsg, std::nullopt,
+         "QApplication: invalid style override 'Nosuch' passed, ignoring it."}},
+       true},
+      {"nothing of a style", {{QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR"}}, false},
+      {"nothing at all", {}, false},
+      {"the words, only as a note",
+       {{QtInfoMsg, "default", "QApplication: invalid style override 'x' passed"}},
+       false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusedStyle(c.said), c.refused) << c.what;
+  }
+}
+
 // Any other fatal message is given as Qt worded it, on one line.
 TEST(QtStartUp, GivesAnyOtherFailureInQtsWordsOnOneLine) {
   EXPECT_EQ(InQtsWords("Could not find DRM device!"), "brevix: Could not find DRM device!");
