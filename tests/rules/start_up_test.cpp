@@ -247,6 +247,33 @@ TEST(PlaceNameLess, IgnoresLetterCaseOnly) {
   EXPECT_TRUE(PlaceNameLess("Den", "Denver"));
 }
 
+// Places sort as if every ASCII letter were lower case, the first and the
+// last of the alphabet too, and nothing else is folded.
+TEST(PlaceNameLess, FoldsEveryAsciiLetterAndNothingElse) {
+  const struct {
+    const char* left;
+    const char* right;
+    bool less;
+  } cases[] = {
+      {"aa", "Ab", true},
+      {"Ab", "aa", false},
+      {"za", "Zb", true},
+      {"Zb", "za", false},
+      {"Miami", "miami", false},
+      {"miami", "Miami", false},
+      {"Mia", "miami", true},
+      // '@' sits just below 'A' and '[' just above 'Z'; '`' and '{' flank
+      // the small letters.
+      {"@", "a", true},
+      {"[", "a", true},
+      {"a", "`", false},
+      {"{", "z", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceNameLess(c.left, c.right), c.less) << c.left << " < " << c.right;
+  }
+}
+
 // A board well into a game: several trips, goods held, weapons, a place chosen.
 void PlayAWhile(GameBoard& board) {
   board.SetCash(1234);
