@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -43,6 +44,14 @@ const EventWire* RowFor(ControlName source, ControlEvent event) {
 }
 
 // --- The trade buttons -----------------------------------------------------
+
+// The board's button for a control of the window.
+std::optional<GameButton> ButtonNamed(ControlName name) {
+  for (int button = 0; button < kGameButtonCount; ++button) {
+    if (kGameButtonNames[button] == name) return GameButton(button);
+  }
+  return std::nullopt;
+}
 
 enum class Direction { Buy, Sell };
 
@@ -84,6 +93,10 @@ TEST_P(TradeButton, TradesOneUnitOfItsOwnGoodInItsOwnDirection) {
     EXPECT_EQ(play.board.Holding(good), kHeld + change);
   }
   EXPECT_TRUE(play.services.Dialogs().empty());
+  // The window keeps a repeated key off it, as off every button that trades.
+  const std::optional<GameButton> button = ButtonNamed(row.button);
+  ASSERT_TRUE(button.has_value());
+  EXPECT_TRUE(Trades(*button));
 }
 
 const TradeRow kTradeRows[] = {TradeRow{main_window::Command1, Commodity::Weed, Direction::Buy},
@@ -207,6 +220,15 @@ const WiredRow kWiredRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, WiredEvent, ::testing::ValuesIn(kWiredRows),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Punch and Shoot trade nothing, so the window may hand them the focus.
+TEST(EventWiring, OnlyTheTradeButtonsTrade) {
+  for (const ControlName name : {main_window::Command9, main_window::Command10}) {
+    const std::optional<GameButton> button = ButtonNamed(name);
+    ASSERT_TRUE(button.has_value());
+    EXPECT_FALSE(Trades(*button)) << name.Text();
+  }
+}
 
 // Every row of the table is one of those tested above, so a row added is
 // a row tested.
