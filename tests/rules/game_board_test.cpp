@@ -14,6 +14,29 @@ namespace {
 
 using testing::BoardLog;
 
+// What the window shows before the name prompt: the board as the game
+// begins, before StartUp writes to it.
+TEST(GameBoard, BeginsAsTheGameOpens) {
+  const GameBoard board;
+  EXPECT_EQ(board.Cash(), 55);
+  EXPECT_EQ(board.DayCount(), 0);
+  EXPECT_EQ(board.TripProgress().value, 0);
+  EXPECT_EQ(board.TripProgress().maximum, 100);
+  EXPECT_EQ(board.StageLine(), "Begin");
+  EXPECT_EQ(board.RankPanel(), "Beginner Dealer");
+  EXPECT_EQ(board.NamePanel(), "Name");
+  EXPECT_TRUE(board.LocationListEnabled());
+  for (const Commodity good : kCommodities) {
+    EXPECT_EQ(board.Price(good), 0);
+    EXPECT_EQ(board.Holding(good), 0);
+  }
+  for (int button = 0; button < kGameButtonCount; ++button) {
+    EXPECT_TRUE(board.ButtonEnabled(GameButton(button))) << button;
+  }
+  EXPECT_TRUE(board.Weapons().empty());
+  EXPECT_TRUE(board.Locations().empty());
+}
+
 // The arsenal watcher hangs on the cash change notification, so a write
 // that leaves the cash as it was must still raise it.
 TEST(GameBoard, EveryCashWriteIsReportedEvenWithoutChange) {
