@@ -5,11 +5,13 @@ BUILD ?= build
 SANITIZED_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
+MUTANTS_BUILD ?= build-mutants
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-built test-sanitized test-fuzzed bench fuzz install package screenshots \
-        deps bench-deps configure game build sanitized-build fuzz-build clean
+.PHONY: run test test-built test-sanitized test-fuzzed bench fuzz mutants install package \
+        screenshots deps bench-deps mutants-deps configure game build sanitized-build fuzz-build \
+        clean
 
 # Builds the game alone, then starts it.
 run: game
@@ -43,6 +45,12 @@ fuzz: fuzz-build
 	$(FUZZ_BUILD)/brevix_name_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=2 \
 	  -max_len=200000 $(FUZZ_BUILD)/found fuzz/corpus
 
+# Seeds small faults into the rules, the narrator and the event wiring, one at
+# a time, in a copy of the sources in $(MUTANTS_BUILD), and reports those the
+# tests let through. Not part of `make test`: it takes about 45 minutes.
+mutants: mutants-deps
+	MUTANTS_BUILD=$(MUTANTS_BUILD) JOBS=$(JOBS) scripts/mutants
+
 # Installs the game, its desktop entry, icons and metainfo under PREFIX.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -63,6 +71,11 @@ deps:
 
 bench-deps:
 	@scripts/install-deps xvfb
+
+# Python runs the mutation script; ccache rebuilds a file given its bytes
+# back from the cache.
+mutants-deps:
+	@scripts/install-deps python3 ccache
 
 # Every command configures $(BUILD) alike, every warning an error, so that
 # none of them rebuilds what another built.
@@ -87,4 +100,4 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(MUTANTS_BUILD)

@@ -8,12 +8,21 @@
 
 namespace brevix {
 
+namespace {
+
+// Frames with their caption set into the top edge, flat bevelled buttons, a
+// plain progress bar. It also paints at a fraction of the cost of the
+// gradients of Qt's own default.
+constexpr char kClassicStyle[] = "Windows";
+
+}  // namespace
+
 void PreferClassicStyle() {
-  // Frames with their caption set into the top edge, flat bevelled buttons,
-  // a plain progress bar. It also paints at a fraction of the cost of the
-  // gradients of Qt's own default. A -style option overrides the variable.
-  if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) qputenv("QT_STYLE_OVERRIDE", "Windows");
+  // A -style option overrides the variable.
+  if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) qputenv("QT_STYLE_OVERRIDE", kClassicStyle);
 }
+
+void UseClassicStyle() { QApplication::setStyle(QString::fromLatin1(kClassicStyle)); }
 
 void PrepareApplication() {
   QApplication::setApplicationName(ToQString(kApplicationTitle));

@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
           start_up.Answer({argv + 1, argv + argc}, std::cout, std::cerr)) {
     return *status;
   }
+  // Qt has said why, in its warning; the game keeps its own look.
+  if (start_up.StyleRefused()) brevix::UseClassicStyle();
   brevix::PrepareApplication();
   languages.Install();
 

@@ -31,10 +31,18 @@ void PrintLine(std::string_view line) {
   std::fflush(stderr);
 }
 
+std::optional<std::string> Kept(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  return text;
+}
+
+const char* Given(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard lock(held_lock);
   if (type != QtFatalMsg) {
-    held.push_back({type, context.category != nullptr ? context.category : "", text.toStdString()});
+    held.push_back({type, Kept(context.category), text.toStdString(), Kept(context.file),
+                    context.line, Kept(context.function)});
     return;
   }
   // Qt gives up. If it opened no platform it has said why on the way;
@@ -80,6 +88,15 @@ std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said, c
     }
   }
   return std::nullopt;
+}
+
+bool RefusedStyle(const std::vector<QtMessage>& said) {
+  // As QApplication words it in Qt 6, before it lists the styles there are.
+  constexpr std::string_view kInvalidStyle = "QApplication: invalid style override";
+  for (const QtMessage& message : said) {
+    if (message.type == QtWarningMsg && message.text.starts_with(kInvalidStyle)) return true;
+  }
+  return false;
 }
 
 std::string InQtsWords(std::string_view text) {
@@ -129,8 +146,11 @@ std::optional<int> QtStartUp::Answer(const std::vector<std::string_view>& argume
       return kExitCannotStart;
     }
   }
+  style_refused_ = RefusedStyle(said);
+  // As Qt gave them: a message with no category prints with none.
   for (const QtMessage& message : said) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+    const QMessageLogContext context(Given(message.file), message.line, Given(message.function),
+                                     Given(message.category));
     handler(message.type, context, QString::fromStdString(message.text));
   }
   return std::nullopt;

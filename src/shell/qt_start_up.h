@@ -33,11 +33,16 @@ using Environment = std::function<const char*(const char* name)>;
 // then X), and last the stand-in. A -platform option overrides the lot.
 std::string PlatformsToTry(const Environment& environment);
 
-// One thing Qt said while starting.
+// One thing Qt said while starting, with where it said it from. Qt leaves
+// out what it does not know (its category, file or function) as null, and
+// prints it so; nothing here stands for Qt's null.
 struct QtMessage {
   QtMsgType type;
-  std::string category;
+  std::optional<std::string> category;
   std::string text;
+  std::optional<std::string> file = {};
+  int line = 0;
+  std::optional<std::string> function = {};
 };
 
 // The one line saying why Qt opened no platform, read from what Qt said
@@ -46,6 +51,10 @@ struct QtMessage {
 // Nothing when what Qt said tells of no such failure.
 std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said,
                                            const Say& say = InEnglish);
+
+// Whether Qt said, while it started, that it could not load the style that
+// -style or QT_STYLE_OVERRIDE asked for, and so took its own default.
+bool RefusedStyle(const std::vector<QtMessage>& said);
 
 // Qt's own words for a failure, as one line.
 std::string InQtsWords(std::string_view text);
@@ -68,6 +77,12 @@ class QtStartUp {
   // let through what Qt said while starting, when the game should start.
   std::optional<int> Answer(const std::vector<std::string_view>& arguments, std::ostream& out,
                             std::ostream& err);
+
+  // Once answered: whether Qt could not load the style asked for.
+  bool StyleRefused() const { return style_refused_; }
+
+ private:
+  bool style_refused_ = false;
 };
 
 }  // namespace brevix

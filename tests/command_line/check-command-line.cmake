@@ -114,17 +114,38 @@ if(NOT EXISTS /dev/dri)
 endif()
 
 # On an X server: started plainly or with Qt's options, the game asks for
-# the player's name.
-foreach(qt_options "" "-style;fusion" "-session;x")
+# the player's name. The prompt's size follows the style it is drawn in.
+foreach(qt_options "" "-style;fusion" "-session;x" "-style;nosuch")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
-            --unset=XDG_SESSION_TYPE sh ${CMAKE_CURRENT_LIST_DIR}/shows-name-prompt ${GAME}
-            ${qt_options}
+            --unset=XDG_SESSION_TYPE --unset=QT_STYLE_OVERRIDE sh
+            ${CMAKE_CURRENT_LIST_DIR}/shows-name-prompt ${GAME} ${qt_options}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   list(JOIN qt_options " " shown_options)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "brevix ${shown_options} under Xvfb: no name prompt (status '${status}')\n"
                         "standard output:\n${out}\nstandard error:\n${err}")
   endif()
-  message(STATUS "brevix ${shown_options} under Xvfb: the name prompt shows as it should")
+  string(MAKE_C_IDENTIFIER "run${shown_options}" run)
+  string(STRIP "${out}" ${run}_size)
+  set(${run}_err "${err}")
+  message(STATUS "brevix ${shown_options} under Xvfb: the name prompt shows as it should, "
+                 "${${run}_size}")
 endforeach()
+# A style that is not installed: Qt says so, as Qt words it, and the game
+# keeps its own style, so the prompt comes out as it does plainly, and not
+# as in Qt's default. Where the two styles give the prompt one size, only
+# Qt's warning can be checked.
+if(NOT run_style_nosuch_err MATCHES "QApplication: invalid style override 'nosuch' passed")
+  message(FATAL_ERROR "brevix -style nosuch under Xvfb: no word from Qt of the style\n"
+                      "standard error:\n${run_style_nosuch_err}")
+endif()
+if(run_err MATCHES "invalid style")
+  message(FATAL_ERROR "brevix under Xvfb: Qt refused the game's own style\n${run_err}")
+endif()
+if(NOT run_style_fusion_size STREQUAL run_size AND NOT run_style_nosuch_size STREQUAL run_size)
+  message(FATAL_ERROR "brevix -style nosuch under Xvfb: the prompt is ${run_style_nosuch_size}, "
+                      "not ${run_size} as in the game's own style (Qt's default gives "
+                      "${run_style_fusion_size})")
+endif()
+message(STATUS "brevix -style nosuch under Xvfb: Qt's warning, and the game's own style")

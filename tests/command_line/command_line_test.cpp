@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QString>
 #include <map>
 #include <sstream>
 #include <string>
@@ -232,6 +234,35 @@ TEST(QtStartUp, SaysWhyQtOpenedNoPlatformInOneLine) {
   }
 }
 
+// Qt's warning that the style asked for could not be loaded, and nothing
+// else, tells the game to keep its own style.
+TEST(QtStartUp, TellsAStyleQtCouldNotLoad) {
+  const struct {
+    const char* what;
+    std::vector<QtMessage> said;
+    bool refused;
+  } cases[] = {
+      {"a style that is not installed",
+       {{QtWarningMsg, std::nullopt, "QStandardPaths: XDG_RUNTIME_DIR not set"},
+        {QtWarningMsg, "default",
+         "QApplication: invalid style override 'nosuch' passed, ignoring it.\n"
+         "\tAvailable styles: Windows, Fusion"}},
+       true},
+      {"with no category",
+       {{QtWarningMsg, std::nullopt,
+         "QApplication: invalid style override 'Nosuch' passed, ignoring it."}},
+       true},
+      {"nothing of a style", {{QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR"}}, false},
+      {"nothing at all", {}, false},
+      {"the words, only as a note",
+       {{QtInfoMsg, "default", "QApplication: invalid style override 'x' passed"}},
+       false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusedStyle(c.said), c.refused) << c.what;
+  }
+}
+
 // Any other fatal message is given as Qt worded it, on one line.
 TEST(QtStartUp, GivesAnyOtherFailureInQtsWordsOnOneLine) {
   EXPECT_EQ(InQtsWords("Could not find DRM device!"), "brevix: Could not find DRM device!");
@@ -240,6 +271,51 @@ TEST(QtStartUp, GivesAnyOtherFailureInQtsWordsOnOneLine) {
             "brevix: This application failed to start. Available platform plugins are: "
             "minimal, xcb.");
   EXPECT_EQ(InQtsWords("  EGL\terror\x1b[2J "), "brevix: EGL error?[2J");
+}
+
+// What a handler given Qt's messages would print of each, in Qt's format.
+std::vector<std::string>* printed_by_qt = nullptr;
+void PrintAsQtWould(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  printed_by_qt->push_back(qFormatLogMessage(type, context, text).toStdString());
+}
+
+// What Qt said while it started comes through once the game starts, each
+// line as Qt would have printed it: a line with no category has no ": " in
+// front, one with a category keeps it.
+TEST(QtStartUp, LetsThroughWhatQtSaidAsQtWouldHavePrintedIt) {
+  const struct {
+    const char* category;
+    const char* text;
+  } said[] = {
+      {nullptr, "QStandardPaths: error creating runtime directory '/run/user/1000'"},
+      {"default", "QStandardPaths: XDG_RUNTIME_DIR not set"},
+      {"qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)"},
+  };
+  std::vector<std::string> printed;
+  std::vector<std::string> as_qt_would;
+  printed_by_qt = &printed;
+  const QtMessageHandler handler_before = qInstallMessageHandler(PrintAsQtWould);
+  const QByteArray platform_before = qgetenv("QT_QPA_PLATFORM");
+  {
+    QtStartUp start_up(Fake({}));
+    for (const auto& [category, text] : said) {
+      QMessageLogger("a_file.cpp", 7, "Start()", category).warning("%s", text);
+      as_qt_would.push_back(
+          qFormatLogMessage(QtWarningMsg, QMessageLogContext("a_file.cpp", 7, "Start()", category),
+                            QString::fromUtf8(text))
+              .toStdString());
+    }
+    EXPECT_TRUE(printed.empty());  // held while Qt starts
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(start_up.Answer({}, out, err), std::nullopt);
+  }
+  qInstallMessageHandler(handler_before);
+  qputenv("QT_QPA_PLATFORM", platform_before);
+
+  EXPECT_EQ(printed, as_qt_would);
+  ASSERT_EQ(printed.size(), 3u);
+  EXPECT_EQ(printed[0], said[0].text);
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ TEST(RandomSource, ReseedsWithOneClockValueStillGiveIndependentDraws) {
   EXPECT_NE(same_start.Next(), other_start.Next());
 }
 
+// Each run starts from fresh entropy: a punch at the first stop, drawn
+// before any reseed, must not come out the same in every game.
+TEST(RandomSource, TwoFreshSourcesDoNotReplayEachOther) {
+  RandomSource first;
+  RandomSource second;
+  EXPECT_NE(first.Next(), second.Next());
+}
+
 // Every index floor(r * n) must come up about equally often, and r never
 // reaches 1 (which would give index n, past the end of a table).
 TEST(RandomSource, DrawsUniformlyBelowOne) {

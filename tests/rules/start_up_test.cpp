@@ -97,14 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
         CashCode("XHalfToEvenDown", "x2.5", 2), CashCode("XHalfToEvenUp", "x3.5", 4),
         CashCode("XNegativeHalfToEven", "x-2.5", -2), CashCode("XNegativeHalfUp", "x-3.5", -4),
         CashCode("XJustAboveHalf", "x2.50000000000000000000001", 3),
-        CashCode("XBelowHalf", "x2.4999999", 2), CashCode("XFractionOnly", "x.6", 1),
-        CashCode("XTrailingPoint", "x12.", 12), CashCode("XNegativeZero", "x-0.4", 0),
-        CashCode("NegativeZero", "x-0", 0), CashCode("PlusHalf", "x+0.5", 0),
-        CashCode("OneAndAHalf", "x1.5", 2), CashCode("X420", "x420", 420),
-        CashCode("XThenWeaponCode", "xg5", kNoCash), CashCode("XPointAlone", "x.", kNoCash),
-        CashCode("XSignAlone", "x-", kNoCash), CashCode("XTwoSigns", "x--5", kNoCash),
-        CashCode("XSignThenBlank", "x- 5", kNoCash), CashCode("XBlankInside", "x1 2", kNoCash),
-        CashCode("XTrailingText", "x12abc", kNoCash), CashCode("DivideByZero", "x1/0", kNoCash),
+        CashCode("XAboveHalfByTheNextDigit", "x2.51", 3), CashCode("XBelowHalf", "x2.4999999", 2),
+        CashCode("XFractionOnly", "x.6", 1), CashCode("XTrailingPoint", "x12.", 12),
+        CashCode("XNegativeZero", "x-0.4", 0), CashCode("NegativeZero", "x-0", 0),
+        CashCode("PlusHalf", "x+0.5", 0), CashCode("OneAndAHalf", "x1.5", 2),
+        CashCode("X420", "x420", 420), CashCode("XThenWeaponCode", "xg5", kNoCash),
+        CashCode("XPointAlone", "x.", kNoCash), CashCode("XSignAlone", "x-", kNoCash),
+        CashCode("XTwoSigns", "x--5", kNoCash), CashCode("XSignThenBlank", "x- 5", kNoCash),
+        CashCode("XBlankInside", "x1 2", kNoCash), CashCode("XTrailingText", "x12abc", kNoCash),
+        CashCode("DivideByZero", "x1/0", kNoCash),
         // Just inside and just outside the 16-bit range.
         CashCode("XUpperLimit", "x32767", 32767), CashCode("TopInside", "x32767.4999999", 32767),
         CashCode("XAboveRange", "x32768", kNoCash),
@@ -244,6 +245,33 @@ TEST(PlaceNameLess, IgnoresLetterCaseOnly) {
   EXPECT_FALSE(PlaceNameLess("miami", "MIAMI"));
   EXPECT_TRUE(PlaceNameLess("Chicago", "china"));
   EXPECT_TRUE(PlaceNameLess("Den", "Denver"));
+}
+
+// Places sort as if every ASCII letter were lower case, the first and the
+// last of the alphabet too, and nothing else is folded.
+TEST(PlaceNameLess, FoldsEveryAsciiLetterAndNothingElse) {
+  const struct {
+    const char* left;
+    const char* right;
+    bool less;
+  } cases[] = {
+      {"aa", "Ab", true},
+      {"Ab", "aa", false},
+      {"za", "Zb", true},
+      {"Zb", "za", false},
+      {"Miami", "miami", false},
+      {"miami", "Miami", false},
+      {"Mia", "miami", true},
+      // '@' sits just below 'A' and '[' just above 'Z'; '`' and '{' flank
+      // the small letters.
+      {"@", "a", true},
+      {"[", "a", true},
+      {"a", "`", false},
+      {"{", "z", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceNameLess(c.left, c.right), c.less) << c.left << " < " << c.right;
+  }
 }
 
 // A board well into a game: several trips, goods held, weapons, a place chosen.

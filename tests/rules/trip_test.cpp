@@ -196,6 +196,32 @@ TEST(PauseSeconds, AcrossMidnightEndsAfterItsOwnSeconds) {
   EXPECT_LT(services.seconds_since_midnight, 2);
 }
 
+// A wait ends at the next event or at the time it was asked for, whichever
+// comes first. However early the events end each one, a pause asks each
+// time for what is left of it and no more, so it ends at its own time.
+TEST(PauseSeconds, EachWaitAsksOnlyForWhatIsLeft) {
+  const struct {
+    double event_every;
+    std::vector<double> asked;
+  } cases[] = {
+      {0.75, {2, 1.25, 0.5}},
+      {1.5, {2, 0.5}},
+      {0.625, {2, 1.375, 0.75, 0.125}},
+      {2, {2}},
+  };
+  for (const auto& [event_every, asked] : cases) {
+    SCOPED_TRACE(event_every);
+    ScriptedServices services;
+    services.wait_step_seconds = event_every;
+    const double start = services.steady_seconds;
+
+    PauseSeconds(services, 2);
+
+    EXPECT_EQ(services.waits_asked, asked);
+    EXPECT_EQ(services.steady_seconds - start, 2.0);
+  }
+}
+
 // A dialog opened inside a pause holds it; once the dialog closes the pause
 // ends at its next test, without a further wait.
 TEST(PauseSeconds, HeldByADialogEndsAtItsFirstTestAfterward) {

@@ -85,6 +85,7 @@ void ScriptedServices::PumpEvents() {
 
 void ScriptedServices::PumpEventsFor(double seconds) {
   ++waits;
+  waits_asked.push_back(seconds);
   const double slept = std::clamp(seconds, 0.0, wait_step_seconds);
   steady_seconds += slept;
   seconds_since_midnight = std::fmod(seconds_since_midnight + slept, kSecondsPerDay);

@@ -73,6 +73,8 @@ class ScriptedServices : public RuntimeServices {
   double wait_step_seconds = 1e9;
   int pumps = 0;
   int waits = 0;
+  // The time each wait was asked to last, in order.
+  std::vector<double> waits_asked;
 
   void PumpEvents() override;
   void PumpEventsFor(double seconds) override;

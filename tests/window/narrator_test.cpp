@@ -238,6 +238,8 @@ TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   game.services.AnswerText("gUzi");
   StartUp(game.board, game.services);
   game.board.SetCash(420);
+  game.board.ClearWeapons();  // a list emptied and filled anew before the game begins
+  game.board.AppendWeapon(Text::AsIs("Bat"));
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 
   narrator.Begin();
@@ -288,6 +290,27 @@ TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
             (QStringList{"Downtown L.A., Day 12, Cash -7", "Weed 0, held 5", "Acid 130, held 2",
                          "Cocaine 0, held 0", "Heroin 101, held 0"}));
   EXPECT_EQ(narrator.GoodLine(Commodity::Acid), "Acid 130, held 2");
+}
+
+// The arsenal empties the weapons list and fills it anew. When the five
+// weapons it brings are the five already held, that is still news.
+TEST(Narrator, TellsTheArsenalAgainWhenTheSameWeaponsComeBack) {
+  Game game;
+  Narrator narrator(game.board);
+  Relay relay(narrator);
+  game.board.SetView(&relay);
+  game.board.SetCash(kArsenalCash);
+  WatchArsenalOnTick(game.board, game.services);
+  narrator.Begin();
+  narrator.TakeNews();  // the welcome
+
+  WatchArsenalOnTick(game.board, game.services);
+
+  EXPECT_EQ(
+      narrator.TakeNews(),
+      (std::vector<SpokenLine>{
+          {Topic::Weapons,
+           "Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, Sawed Off, BB Gun"}}));
 }
 
 }  // namespace
