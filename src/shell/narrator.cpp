@@ -46,8 +46,7 @@ bool Narrator::Written(BoardField field) {
 std::vector<SpokenLine> Narrator::TakeNews() {
   if (!begun_ || !board_.LocationListEnabled()) return {};
   const Values now = OnTheBoard();
-  std::vector<SpokenLine> news = std::move(welcome_);
-  welcome_.clear();
+  std::vector<SpokenLine> news = std::exchange(welcome_, {});
   if (now.day != told_.day) news.push_back({Topic::Arrival, ArrivalLine()});
   if (message_written_) news.push_back({Topic::Message, Translated(board_.MessageText())});
   if (now.cash != told_.cash) news.push_back({Topic::Cash, CashLine()});
