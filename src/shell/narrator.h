@@ -48,8 +48,9 @@ class Narrator {
   // Every write of the board, as the window is told of it. Returns whether
   // the write is news even if it left the board as it was.
   bool Written(BoardField field);
-  // One line for each topic whose news the player has not heard, in topic
-  // order; they have heard it from then on. Nothing during a trip.
+  // The welcome, the first time; then one line for each topic whose news
+  // the player has not heard, in topic order. They have heard it from then
+  // on. Nothing during a trip.
   std::vector<SpokenLine> TakeNews();
 
   // The news as it is said: each entry in one breath, after the one before.
