@@ -47,7 +47,8 @@ fuzz: fuzz-build
 
 # Seeds small faults into the rules, the narrator and the event wiring, one at
 # a time, in a copy of the sources in $(MUTANTS_BUILD), and reports those the
-# tests let through. Not part of `make test`: it takes about 45 minutes.
+# tests let through. Not part of `make test`: it takes about 20 minutes
+# on 15 cores, 45 on two.
 mutants: mutants-deps
 	MUTANTS_BUILD=$(MUTANTS_BUILD) JOBS=$(JOBS) scripts/mutants
 
