@@ -36,10 +36,10 @@
 #include <utility>
 
 #include "controls/child.h"
+#include "design/main_window_layout.h"
+#include "languages/languages.h"
 #include "shell/application.h"
-#include "shell/languages.h"
 #include "shell/main_window.h"
-#include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
 
 namespace brevix {

@@ -4,7 +4,8 @@
 #   cmake -DCLANG_FORMAT=clang-format -DSOURCE=path/to/tree -P check-format.cmake
 file(GLOB_RECURSE files RELATIVE ${SOURCE}
      ${SOURCE}/src/*.cpp ${SOURCE}/src/*.h ${SOURCE}/tests/*.cpp ${SOURCE}/tests/*.h
-     ${SOURCE}/bench/*.cpp ${SOURCE}/bench/*.h ${SOURCE}/fuzz/*.cpp ${SOURCE}/fuzz/*.h)
+     ${SOURCE}/bench/*.cpp ${SOURCE}/bench/*.h ${SOURCE}/fuzz/*.cpp ${SOURCE}/fuzz/*.h
+     ${SOURCE}/tools/*.cpp ${SOURCE}/tools/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
                 WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE status ERROR_VARIABLE report)
 if(NOT status EQUAL 0)

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "controls/control_name.h"
 #include "controls/qt_text.h"
+#include "design/control_name.h"
 
 namespace brevix {
 

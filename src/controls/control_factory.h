@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <span>
 
-#include "controls/control_layout.h"
+#include "design/control_layout.h"
 
 namespace brevix {
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "controls/control_layout.h"
+#include "design/control_layout.h"
 
 namespace brevix {
 

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <string_view>
 
-#include "controls/control_name.h"
 #include "core/decimal_text.h"
 #include "core/game_text.h"
+#include "design/control_name.h"
 
 namespace brevix {
 

@@ -19,8 +19,8 @@
 #include "controls/frame.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
-#include "shell/icons.h"
-#include "shell/main_window_layout.h"
+#include "design/main_window_layout.h"
+#include "icons/icons.h"
 #include "shell/wiring.h"
 
 namespace brevix {

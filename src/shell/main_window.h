@@ -4,10 +4,10 @@
 #include <array>
 #include <functional>
 
-#include "controls/control_name.h"
 #include "core/game_board.h"
-#include "highscores/high_score_window.h"
-#include "shell/game.h"
+#include "design/control_name.h"
+#include "design/game.h"
+#include "highscore_window/high_score_window.h"
 #include "shell/narrator.h"
 #include "shell/window_services.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "controls/qt_text.h"
-#include "shell/main_window_layout.h"
+#include "design/main_window_layout.h"
 
 namespace brevix {
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/board_label.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
-#include "shell/event_wiring.h"
+#include "design/event_wiring.h"
 #include "shell/main_window.h"
 
 namespace brevix {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/game.h"
+#include "design/game.h"
 
 namespace brevix {
 

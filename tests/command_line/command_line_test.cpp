@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "command_line/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/qt_start_up.h"
+#include "command_line/qt_start_up.h"
 
 namespace brevix {
 namespace {

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "highscores/high_score_layout.h"
-#include "highscores/high_score_window.h"
+#include "design/high_score_layout.h"
+#include "highscore_window/high_score_window.h"
 #include "window/window_test_support.h"
 
 namespace brevix {

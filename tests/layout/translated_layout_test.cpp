@@ -15,7 +15,7 @@
 #include "controls/qt_text.h"
 #include "core/start_up.h"
 #include "core/watchers.h"
-#include "highscores/high_score_window.h"
+#include "highscore_window/high_score_window.h"
 #include "travel/trip.h"
 #include "window/window_test_support.h"
 

@@ -2,7 +2,7 @@
 // its own operation, on a board the test sets up so that no other operation
 // would leave it alike.
 
-#include "shell/event_wiring.h"
+#include "design/event_wiring.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "core/game_board.h"
 #include "core/high_scores.h"
-#include "shell/event_wiring.h"
+#include "design/event_wiring.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
 

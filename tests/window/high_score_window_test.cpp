@@ -1,6 +1,6 @@
 // The high-score window, and the watchers at work in the real window.
 
-#include "highscores/high_score_window.h"
+#include "highscore_window/high_score_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "highscores/high_score_layout.h"
+#include "design/high_score_layout.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 

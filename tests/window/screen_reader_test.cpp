@@ -22,8 +22,8 @@
 #include <optional>
 
 #include "controls/announcer.h"
-#include "highscores/high_score_layout.h"
-#include "highscores/high_score_window.h"
+#include "design/high_score_layout.h"
+#include "highscore_window/high_score_window.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/control_name.h"
 #include "controls/qt_text.h"
-#include "shell/languages.h"
+#include "design/control_name.h"
+#include "design/main_window_layout.h"
+#include "languages/languages.h"
 #include "shell/main_window.h"
-#include "shell/main_window_layout.h"
 #include "shell/qt_runtime_services.h"
 #include "support/scripted_services.h"
 

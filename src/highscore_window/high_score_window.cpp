@@ -1,4 +1,4 @@
-#include "highscores/high_score_window.h"
+#include "highscore_window/high_score_window.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -11,9 +11,9 @@
 #include "controls/child.h"
 #include "controls/control_factory.h"
 #include "controls/qt_text.h"
-#include "highscores/high_score_icon.h"
-#include "highscores/high_score_layout.h"
+#include "design/high_score_layout.h"
 #include "highscores/made_up_rows.h"
+#include "icons/high_score_icon.h"
 
 namespace brevix {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "controls/control_layout.h"
-#include "controls/control_name.h"
+#include "design/control_layout.h"
+#include "design/control_name.h"
 #include "highscores/made_up_rows.h"
 
 namespace brevix {

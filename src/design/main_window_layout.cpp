@@ -1,4 +1,4 @@
-#include "shell/main_window_layout.h"
+#include "design/main_window_layout.h"
 
 namespace brevix {
 

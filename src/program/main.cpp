@@ -3,12 +3,12 @@
 #include <iostream>
 #include <optional>
 
+#include "command_line/command_line.h"
+#include "command_line/qt_start_up.h"
+#include "languages/languages.h"
 #include "shell/application.h"
-#include "shell/command_line.h"
-#include "shell/languages.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
-#include "shell/qt_start_up.h"
 
 int main(int argc, char* argv[]) {
   // The player's language, for the command line's answers as for the windows.

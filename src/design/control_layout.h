@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "controls/control_name.h"
-#include "controls/twips.h"
 #include "core/game_text.h"
+#include "design/control_name.h"
+#include "design/twips.h"
 
 namespace brevix {
 

@@ -1,4 +1,4 @@
-#include "shell/icons.h"
+#include "icons/icons.h"
 
 #include <QImage>
 #include <QPixmap>

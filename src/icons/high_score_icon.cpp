@@ -1,4 +1,4 @@
-#include "highscores/high_score_icon.h"
+#include "icons/high_score_icon.h"
 
 #include <QPixmap>
 #include <array>

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "controls/control_name.h"
 #include "core/market.h"
 #include "core/start_up.h"
 #include "core/watchers.h"
+#include "design/control_name.h"
+#include "design/game.h"
+#include "design/main_window_layout.h"
 #include "fight/street_fight.h"
-#include "shell/game.h"
-#include "shell/main_window_layout.h"
 #include "travel/trip.h"
 
 namespace brevix {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/command_line.h"
+#include "command_line/command_line.h"
 
 namespace brevix {
 

@@ -1,11 +1,11 @@
-#include "shell/qt_start_up.h"
+#include "command_line/qt_start_up.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
-#include "shell/command_line.h"
+#include "command_line/command_line.h"
 
 namespace brevix {
 namespace {

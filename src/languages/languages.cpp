@@ -1,4 +1,4 @@
-#include "shell/languages.h"
+#include "languages/languages.h"
 
 #include <QCoreApplication>
 #include <QDir>

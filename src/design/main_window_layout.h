@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/control_layout.h"
-#include "controls/control_name.h"
 #include "core/game_board.h"
 #include "core/game_text.h"
 #include "core/runtime_services.h"
+#include "design/control_layout.h"
+#include "design/control_name.h"
 
 namespace brevix {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/icons.h"
+#include "icons/icons.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 4) {
