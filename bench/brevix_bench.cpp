@@ -248,9 +248,9 @@ int RunStartUp(int argc, char* argv[], const std::string& what) {
   QApplication app(argc, argv);
   PrepareApplication();
   languages.Install();
-  FirstWindowWatch watch(what == "bare"           ? "bare"
-                         : languages.Translated() ? "game-translated"
-                                                  : "game-english");
+  FirstWindowWatch watch(what == "bare"               ? "bare"
+                         : languages.HasTranslation() ? "game-translated"
+                                                      : "game-english");
   app.installEventFilter(&watch);
   if (what == "bare") {
     QMainWindow window;

@@ -50,15 +50,17 @@ std::string OnOneLine(std::string_view text) {
 }
 
 std::optional<int> AnswerOwnOptions(const std::vector<std::string_view>& arguments,
-                                    std::ostream& out, std::ostream& err, const Say& say) {
+                                    std::ostream& out, std::ostream& err,
+                                    const TerminalTranslation& localize) {
   if (arguments.empty() || !std::all_of(arguments.begin(), arguments.end(), IsOwnOption)) {
     return std::nullopt;
   }
-  return AnswerCommandLine(arguments, out, err, say);
+  return AnswerCommandLine(arguments, out, err, localize);
 }
 
 std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& arguments,
-                                     std::ostream& out, std::ostream& err, const Say& say) {
+                                     std::ostream& out, std::ostream& err,
+                                     const TerminalTranslation& localize) {
   // Every argument is checked before anything is printed, so that nothing
   // the player typed is silently ignored; of --help and --version, the first
   // one given is answered.
@@ -66,17 +68,18 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& argume
   for (const std::string_view argument : arguments) {
     if (IsOwnOption(argument)) {
       if (answer.empty()) {
-        answer = argument == "--help" ? say(kUsage) : std::string(kVersionLine) + say(kNotice);
+        answer =
+            argument == "--help" ? localize(kUsage) : std::string(kVersionLine) + localize(kNotice);
       }
       continue;
     }
     const GameWords& refusal = argument.starts_with("-") ? kUnrecognized : kUnexpected;
-    err << FillIn(say(refusal), {OnOneLine(argument)}) << '\n' << say(kHelpHint) << '\n';
+    err << FillIn(localize(refusal), {OnOneLine(argument)}) << '\n' << localize(kHelpHint) << '\n';
     return kExitUsage;
   }
   if (answer.empty()) return std::nullopt;
   if (out << answer << std::flush) return EXIT_SUCCESS;
-  err << say(kWriteError) << '\n';
+  err << localize(kWriteError) << '\n';
   return EXIT_FAILURE;
 }
 

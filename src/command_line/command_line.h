@@ -21,7 +21,7 @@ inline constexpr int kExitUsage = 2;
 
 // The game's words as a terminal shows them: in the player's language once
 // a translation is loaded, and in English as written by default.
-using Say = std::function<std::string(const GameWords& words)>;
+using TerminalTranslation = std::function<std::string(const GameWords& words)>;
 inline std::string InEnglish(const GameWords& words) { return std::string(words.english); }
 
 // Answers --help and --version when they are all there is on the command
@@ -30,14 +30,14 @@ inline std::string InEnglish(const GameWords& words) { return std::string(words.
 // command line that Qt may take.
 std::optional<int> AnswerOwnOptions(const std::vector<std::string_view>& arguments,
                                     std::ostream& out, std::ostream& err,
-                                    const Say& say = InEnglish);
+                                    const TerminalTranslation& localize = InEnglish);
 
 // Answers what Qt has left of the command line once it has taken its own
 // options: the help, the version, or a one-line refusal with the hint to
 // --help. Returns the exit status; or nothing when the game should start.
 std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& arguments,
                                      std::ostream& out, std::ostream& err,
-                                     const Say& say = InEnglish);
+                                     const TerminalTranslation& localize = InEnglish);
 
 // Text as it can be shown on one line: control characters become '?'.
 std::string OnOneLine(std::string_view text);

@@ -23,7 +23,7 @@ std::string_view Trimmed(std::string_view text) {
 std::mutex held_lock;
 std::vector<QtMessage> held;
 QtMessageHandler handler_before = nullptr;
-const Say* saying = nullptr;
+const TerminalTranslation* localization = nullptr;
 
 void PrintLine(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -48,8 +48,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   // Qt gives up. If it opened no platform it has said why on the way;
   // anything else that stops it is told in its own words.
   std::optional<std::string> line;
-  if (QGuiApplication::platformName().isEmpty()) line = CannotStartLine(held, *saying);
-  PrintLine(line.value_or(InQtsWords(text.toStdString())));
+  if (QGuiApplication::platformName().isEmpty()) line = CannotStartLine(held, *localization);
+  PrintLine(line.value_or(QtFailureLine(text.toStdString())));
   std::_Exit(kExitCannotStart);
 }
 
@@ -68,7 +68,8 @@ std::string PlatformsToTry(const Environment& environment) {
   return platforms + ";" + std::string(kStandInPlatform);
 }
 
-std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said, const Say& say) {
+std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said,
+                                           const TerminalTranslation& localize) {
   // What Qt's X platform and its plugin loader say, as Qt 6 words it.
   constexpr std::string_view kNoConnection = "could not connect to display";
   constexpr std::string_view kPlugin = "platform plugin \"";
@@ -76,15 +77,16 @@ std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said, c
     const std::string_view text = message.text;
     if (message.category == "qt.qpa.xcb" && text.starts_with(kNoConnection)) {
       const std::string_view display = Trimmed(text.substr(kNoConnection.size()));
-      if (display.empty()) return say(kNoDisplayLine);
-      return FillIn(say(Words("CommandLine", "brevix: cannot open display '%1'")),
+      if (display.empty()) return localize(kNoDisplayLine);
+      return FillIn(localize(Words("CommandLine", "brevix: cannot open display '%1'")),
                     {OnOneLine(display)});
     }
     const auto plugin = text.find(kPlugin);
     if (message.category == "qt.qpa.plugin" && plugin != std::string_view::npos) {
       const auto name = plugin + kPlugin.size();
-      return FillIn(say(Words("CommandLine", "brevix: cannot load the Qt platform plugin '%1'")),
-                    {OnOneLine(text.substr(name, text.find('"', name) - name))});
+      return FillIn(
+          localize(Words("CommandLine", "brevix: cannot load the Qt platform plugin '%1'")),
+          {OnOneLine(text.substr(name, text.find('"', name) - name))});
     }
   }
   return std::nullopt;
@@ -99,7 +101,7 @@ bool RefusedStyle(const std::vector<QtMessage>& said) {
   return false;
 }
 
-std::string InQtsWords(std::string_view text) {
+std::string QtFailureLine(std::string_view text) {
   // Qt's lines and paragraphs run on as one line.
   std::string line = "brevix:";
   bool space = true;
@@ -115,8 +117,8 @@ std::string InQtsWords(std::string_view text) {
   return OnOneLine(line);
 }
 
-QtStartUp::QtStartUp(const Environment& environment, const Say& say) {
-  saying = &say;
+QtStartUp::QtStartUp(const Environment& environment, const TerminalTranslation& localize) {
+  localization = &localize;
   qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(PlatformsToTry(environment)));
   const std::lock_guard lock(held_lock);
   held.clear();
@@ -137,11 +139,11 @@ std::optional<int> QtStartUp::Answer(const std::vector<std::string_view>& argume
     handler_before = nullptr;
     said.swap(held);
   }
-  if (const std::optional<int> status = AnswerCommandLine(arguments, out, err, *saying)) {
+  if (const std::optional<int> status = AnswerCommandLine(arguments, out, err, *localization)) {
     return status;
   }
   if (QGuiApplication::platformName() == QLatin1String(kStandInPlatform)) {
-    if (const std::optional<std::string> line = CannotStartLine(said, *saying)) {
+    if (const std::optional<std::string> line = CannotStartLine(said, *localization)) {
       err << *line << '\n';
       return kExitCannotStart;
     }

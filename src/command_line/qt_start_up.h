@@ -50,14 +50,14 @@ struct QtMessage {
 // is not set or would not open, or a platform plugin that would not load.
 // Nothing when what Qt said tells of no such failure.
 std::optional<std::string> CannotStartLine(const std::vector<QtMessage>& said,
-                                           const Say& say = InEnglish);
+                                           const TerminalTranslation& localize = InEnglish);
 
 // Whether Qt said, while it started, that it could not load the style that
 // -style or QT_STYLE_OVERRIDE asked for, and so took its own default.
 bool RefusedStyle(const std::vector<QtMessage>& said);
 
 // Qt's own words for a failure, as one line.
-std::string InQtsWords(std::string_view text);
+std::string QtFailureLine(std::string_view text);
 
 // Lives around the construction of the QApplication, and only one at a
 // time. Points Qt at PlatformsToTry, and holds back everything Qt says
@@ -65,8 +65,9 @@ std::string InQtsWords(std::string_view text);
 // with kExitCannotStart, instead of Qt's lines, its abort and a core file.
 class QtStartUp {
  public:
-  // What the game prints comes through `say`, which must outlive this.
-  explicit QtStartUp(const Environment& environment, const Say& say = InEnglish);
+  // What the game prints comes through `localize`, which must outlive this.
+  explicit QtStartUp(const Environment& environment,
+                     const TerminalTranslation& localize = InEnglish);
   ~QtStartUp();
   QtStartUp(const QtStartUp&) = delete;
   QtStartUp& operator=(const QtStartUp&) = delete;

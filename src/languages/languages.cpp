@@ -40,7 +40,7 @@ void Languages::Install() {
   if (!game_.isEmpty()) QCoreApplication::installTranslator(&game_);
 }
 
-std::string Languages::Say(const GameWords& words) const {
+std::string Languages::InPlayersLanguage(const GameWords& words) const {
   if (words.context.empty()) return std::string(words.english);  // as written
   // The words come from string literals, so both end in a null.
   const QString said = game_.translate(words.context.data(), words.english.data());

@@ -27,14 +27,14 @@ class Languages {
   Languages& operator=(const Languages&) = delete;
 
   // Whether the game's own words were found in the player's language.
-  bool Translated() const { return !game_.isEmpty(); }
+  bool HasTranslation() const { return !game_.isEmpty(); }
 
   // Hands both translations to the application, for as long as this lives.
   void Install();
 
   // The game's words in the player's language, before the application
   // exists: for the command line.
-  std::string Say(const GameWords& words) const;
+  std::string InPlayersLanguage(const GameWords& words) const;
 
  private:
   QTranslator game_;

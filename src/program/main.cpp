@@ -13,15 +13,15 @@
 int main(int argc, char* argv[]) {
   // The player's language, for the command line's answers as for the windows.
   brevix::Languages languages;
-  const brevix::Say say = [&languages](const brevix::GameWords& words) {
-    return languages.Say(words);
+  const brevix::TerminalTranslation localize = [&languages](const brevix::GameWords& words) {
+    return languages.InPlayersLanguage(words);
   };
   if (const std::optional<int> status =
-          brevix::AnswerOwnOptions({argv + 1, argv + argc}, std::cout, std::cerr, say)) {
+          brevix::AnswerOwnOptions({argv + 1, argv + argc}, std::cout, std::cerr, localize)) {
     return *status;
   }
   brevix::PreferClassicStyle();
-  brevix::QtStartUp start_up(std::getenv, say);
+  brevix::QtStartUp start_up(std::getenv, localize);
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   if (const std::optional<int> status =
           start_up.Answer({argv + 1, argv + argc}, std::cout, std::cerr)) {

@@ -297,7 +297,7 @@ void MainWindow::FieldWritten(BoardField field, int index) {
   // A change wakes the watchers, and so does a line to say that changed
   // nothing, such as the same shot twice: what a screen reader hears of it
   // is said once they rest.
-  const bool news = narrator_.Written(field);
+  const bool news = narrator_.WriteIsNews(field);
   if (board_.Revision() != shown_revision_ || news) {
     shown_revision_ = board_.Revision();
     services_.BoardChanged(shown_revision_);

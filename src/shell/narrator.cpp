@@ -36,7 +36,7 @@ void Narrator::Begin() {
   weapons_cleared_ = false;
 }
 
-bool Narrator::Written(BoardField field) {
+bool Narrator::WriteIsNews(BoardField field) {
   if (field == BoardField::WeaponsCleared) weapons_cleared_ = true;
   if (field != BoardField::MessageLine) return false;
   message_written_ = true;

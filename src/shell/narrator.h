@@ -47,7 +47,7 @@ class Narrator {
   void Begin();
   // Every write of the board, as the window is told of it. Returns whether
   // the write is news even if it left the board as it was.
-  bool Written(BoardField field);
+  bool WriteIsNews(BoardField field);
   // The welcome, the first time; then one line for each topic whose news
   // the player has not heard, in topic order. They have heard it from then
   // on. Nothing during a trip.

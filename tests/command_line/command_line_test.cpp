@@ -264,13 +264,13 @@ TEST(QtStartUp, TellsAStyleQtCouldNotLoad) {
 }
 
 // Any other fatal message is given as Qt worded it, on one line.
-TEST(QtStartUp, GivesAnyOtherFailureInQtsWordsOnOneLine) {
-  EXPECT_EQ(InQtsWords("Could not find DRM device!"), "brevix: Could not find DRM device!");
-  EXPECT_EQ(InQtsWords("This application failed to start.\n\nAvailable platform plugins are: "
-                       "minimal, xcb.\n"),
+TEST(QtStartUp, GivesAnyOtherFailureAsQtWordedItOnOneLine) {
+  EXPECT_EQ(QtFailureLine("Could not find DRM device!"), "brevix: Could not find DRM device!");
+  EXPECT_EQ(QtFailureLine("This application failed to start.\n\nAvailable platform plugins are: "
+                          "minimal, xcb.\n"),
             "brevix: This application failed to start. Available platform plugins are: "
             "minimal, xcb.");
-  EXPECT_EQ(InQtsWords("  EGL\terror\x1b[2J "), "brevix: EGL error?[2J");
+  EXPECT_EQ(QtFailureLine("  EGL\terror\x1b[2J "), "brevix: EGL error?[2J");
 }
 
 // What a handler given Qt's messages would print of each, in Qt's format.

@@ -32,7 +32,7 @@ using testing::ScriptedServices;
 // The board tells the narrator of each write, as the window does.
 struct Relay : BoardView {
   explicit Relay(Narrator& to) : narrator(to) {}
-  void FieldWritten(BoardField field, int /*index*/) override { narrator.Written(field); }
+  void FieldWritten(BoardField field, int /*index*/) override { narrator.WriteIsNews(field); }
   Narrator& narrator;
 };
 

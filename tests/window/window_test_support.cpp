@@ -54,7 +54,7 @@ void ScriptedWindowServices::PumpEventsFor(double seconds) {
 
 InLanguage::InLanguage(const char* language)
     : languages_(QLocale(QString::fromLatin1(language)), QStringLiteral(BREVIX_TRANSLATIONS_DIR)) {
-  EXPECT_TRUE(languages_.Translated()) << "no translation into " << language;
+  EXPECT_TRUE(languages_.HasTranslation()) << "no translation into " << language;
   languages_.Install();
 }
 
