@@ -6,6 +6,7 @@
 #include <set>
 
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 
 namespace brevix {
 namespace {
@@ -80,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DrawCase{"Zero", 0.0, 0.0, "Bob", "This town is know for its high quality drugs."},
         DrawCase{"JustBelowOne", kJustBelowOne, kJustBelowOne, "Goldie Lox", "What is weed?"},
-        DrawCase{"SomeGuyAndThePlace", 14.5 / 70, 1.5 / 41, "Some guy",
-                 "Miami is  the best place to get your goods"}),
+        DrawCase{"SomeGuyAndThePlace", testing::PersonDraw(14), testing::RemarkDraw(kPlaceRemark),
+                 "Some guy", "Miami is  the best place to get your goods"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(DrawEncounterRemark, CompletesTheTemplateWithThePlaceAsItIs) {
   ScriptedServices services;
-  services.QueueRandom({1.5 / 41});
+  services.QueueRandom({testing::RemarkDraw(kPlaceRemark)});
   EXPECT_EQ(DrawEncounterRemark(services, "Downtown L.A.").English(),
             "Downtown L.A. is  the best place to get your goods");
 }

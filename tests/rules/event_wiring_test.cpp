@@ -169,7 +169,7 @@ const WiredRow kWiredRows[] = {
     WiredRow{"ExitEndsTheProgram", main_window::dd, ControlEvent::Click, kNothing, kNothing, true},
     WiredRow{"PunchPunches", main_window::Command9, ControlEvent::Click,
              // Row 5 of the twenty: money.
-             [](Play& play) { play.services.QueueRandom({4.5 / 20}); },
+             [](Play& play) { play.services.QueueRandom({testing::PunchDraw(5)}); },
              [](Play& play) {
                EXPECT_EQ(play.board.MessageLine(), "You punched him and got money!");
                EXPECT_EQ(play.board.Cash(), kStartingCash + 100);

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 
 namespace brevix {
 namespace {
 
+using testing::PersonDraw;
 using testing::ScriptedServices;
 
 using Scores = std::array<std::string, 5>;
@@ -23,7 +25,8 @@ TEST(MakeUpRows, DrawsFiveNamesThenOneSharedV) {
   for (const auto& [random, scores] : extremes) {
     SCOPED_TRACE(scores[0]);
     ScriptedServices services;
-    services.QueueRandom({14.5 / 70, 15.5 / 70, 14.5 / 70, 69.5 / 70, 0.0, random});
+    services.QueueRandom(
+        {PersonDraw(14), PersonDraw(15), PersonDraw(14), PersonDraw(69), 0.0, random});
 
     const MadeUpRows rows = MakeUpRows(services);
 

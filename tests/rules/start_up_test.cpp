@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -205,14 +206,14 @@ TEST_F(GuestBegins, StartUpLocksTheTenButtonsInOrderThenAddsEveryPlaceAndWritesN
   StartUp(board, services);
 
   const std::vector<BoardLog::Write> expected = NameThenTheTenLocks();
-  ASSERT_GE(log.writes.size(), expected.size());
-  EXPECT_EQ(std::vector(log.writes.begin(), log.writes.begin() + 12), expected);
-  constexpr std::size_t kPlaces = 18;
-  EXPECT_EQ(log.Count(BoardField::LocationAdded), kPlaces);
-  EXPECT_EQ(log.writes.size(), expected.size() + kPlaces);
+  ASSERT_GT(log.writes.size(), expected.size());
+  const auto first_place = log.writes.begin() + static_cast<std::ptrdiff_t>(expected.size());
+  EXPECT_EQ(std::vector(log.writes.begin(), first_place), expected);
+  EXPECT_EQ(log.Count(BoardField::LocationAdded), LocationTable.size());
+  EXPECT_EQ(log.writes.size(), expected.size() + LocationTable.size());
 
   // "Detroit City" goes in first, at the top of the empty list.
-  EXPECT_EQ(log.writes[12], BoardLog::Write(BoardField::LocationAdded, 0));
+  EXPECT_EQ(*first_place, BoardLog::Write(BoardField::LocationAdded, 0));
   for (int button = 0; button < kGameButtonCount; ++button) {
     EXPECT_FALSE(board.ButtonEnabled(GameButton(button)));
   }

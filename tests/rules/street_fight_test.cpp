@@ -8,12 +8,14 @@
 
 #include "support/board_log.h"
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 
 namespace brevix {
 namespace {
 
 using testing::BoardLog;
 using testing::MessageBox;
+using testing::PunchRow;
 using testing::ScriptedServices;
 using Weapons = std::vector<std::string>;
 
@@ -50,7 +52,7 @@ TEST_P(PunchOutcomeRows, WritesItsMessageThenItsEffectsInOrder) {
   board.SelectWeapon(0);
   log.writes.clear();
   ScriptedServices services;
-  services.QueueRandom({(row.row - 0.5) / 20});
+  services.QueueRandom({testing::PunchDraw(row.row)});
 
   Punch(board, services);
 
@@ -154,18 +156,12 @@ TEST(Punch, TheEndsOfTheRandomRangePickRowsOneAndTwenty) {
   EXPECT_EQ(board.MessageLine(), "You pussy slapped him!");
 }
 
-// The row of the twenty that `row` picks, on `board`.
-void PunchRow(GameBoard& board, int row) {
-  ScriptedServices services;
-  services.QueueRandom({(row - 0.5) / 20});
-  Punch(board, services);
-}
-
 // Rows 1 to 4 count up from nothing held.
 TEST(Punch, GainsCountUpFromNothingHeld) {
   for (int row = 1; row <= 4; ++row) {
     GameBoard board;
-    PunchRow(board, row);
+    ScriptedServices services;
+    PunchRow(board, services, row);
     EXPECT_EQ(board.Holding(Commodity(row - 1)), 1) << row;
   }
 }
@@ -177,7 +173,8 @@ TEST(Punch, CashRowsWriteEvenTheCashAlreadyThere) {
     BoardLog log;
     GameBoard board(&log);
     board.SetCash(cash);
-    PunchRow(board, row);
+    ScriptedServices services;
+    PunchRow(board, services, row);
     EXPECT_EQ(log.Count(BoardField::Cash), 2u) << row;
     EXPECT_EQ(board.Cash(), cash);
   }
@@ -187,7 +184,8 @@ TEST(Punch, CashRowsWriteEvenTheCashAlreadyThere) {
 TEST(Punch, LosingRowsLeaveAnEmptyWeaponListEmpty) {
   for (const int row : {14, 15, 16, 19}) {
     GameBoard board;
-    PunchRow(board, row);
+    ScriptedServices services;
+    PunchRow(board, services, row);
     EXPECT_TRUE(board.Weapons().empty()) << row;
   }
 }

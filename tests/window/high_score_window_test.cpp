@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/watchers.h"
 #include "highscores/high_score_layout.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
@@ -47,7 +48,10 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   EXPECT_FALSE(closed->isVisible());
   EXPECT_TRUE(Until([&] { return closed.isNull(); }));
 
-  game.services.script.QueueRandom({69.5 / 70, 69.5 / 70, 69.5 / 70, 69.5 / 70, 69.5 / 70, 0.99});
+  // The last person met for every made-up row, and a v of 9.
+  const double goldie_lox = testing::PersonDraw(EncounterNames.size() - 1);
+  game.services.script.QueueRandom(
+      {goldie_lox, goldie_lox, goldie_lox, goldie_lox, goldie_lox, 0.99});
   board.ShowHighScores("<b>Ringo</b>", "9001");
   form = board.Window();
   ASSERT_NE(form, nullptr);
@@ -129,7 +133,9 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   game.StartAs("x420");
   auto* weapons = game.Control<QListWidget>(main_window::List1);
   auto* shoot = game.Control<QPushButton>(main_window::Command10);
-  ASSERT_TRUE(Until([&] { return weapons->count() == 5 && shoot->isEnabled(); }));
+  ASSERT_TRUE(Until([&] {
+    return weapons->count() == static_cast<int>(ArsenalWeapons.size()) && shoot->isEnabled();
+  }));
   EXPECT_EQ(weapons->item(1)->text(), "Gernade Launcher");
   EXPECT_TRUE(weapons->selectedItems().isEmpty());
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "controls/board_label.h"
+#include "core/location_table.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
@@ -108,7 +109,11 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
     label->setPalette(palette);
     labels.append(label);
   }
-  ASSERT_EQ(labels.size(), 22);
+  const std::vector<ControlLayout> designed = MainWindowControls();
+  ASSERT_EQ(labels.size(),
+            std::count_if(designed.begin(), designed.end(), [](const ControlLayout& control) {
+              return control.kind == ControlKind::Label;
+            }));
   const QImage picture = client->grab().toImage();
   for (QLabel* label : labels) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
@@ -180,12 +185,7 @@ TEST(MainWindow, ShortcutsRunNewGameAndTheGreyedOnesNothing) {
 TEST(MainWindow, TabOrderRunsThroughTheDesignedControls) {
   GameWindow game;
   QStringList expected;
-  for (const ControlName name :
-       {main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
-        main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
-        main_window::List1, main_window::List2, main_window::Command9, main_window::Command10}) {
-    expected << ToQString(name);
-  }
+  for (const ControlName name : kTabOrder) expected << ToQString(name);
   QStringList order;
   QWidget* first = game.Control<QWidget>(main_window::Command1);
   QWidget* widget = first;
@@ -208,10 +208,10 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
   }
   auto* places = game.Control<QListWidget>(main_window::List2);
   EXPECT_TRUE(places->isEnabled());
-  ASSERT_EQ(places->count(), 18);
+  ASSERT_EQ(places->count(), static_cast<int>(LocationTable.size()));
   EXPECT_EQ(places->item(0)->text(), "Amsterdam");
   EXPECT_EQ(places->item(3)->text(), "China");
-  EXPECT_EQ(places->item(17)->text(), "The Bronx");
+  EXPECT_EQ(places->item(places->count() - 1)->text(), "The Bronx");
   EXPECT_EQ(places->selectedItems().size(), 0);
   QLocale::setDefault(QLocale::system());
 }

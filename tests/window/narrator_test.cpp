@@ -42,11 +42,8 @@ struct Game {
   testing::HighScoresSeen no_high_scores;
 };
 
-// A punch that draws row `row` of the twenty.
-void PunchRow(Game& game, int row) {
-  game.services.QueueRandom({(row - 0.5) / 20});
-  Punch(game.board, game.services);
-}
+// A punch that draws row `row` of the outcomes.
+void PunchRow(Game& game, int row) { testing::PunchRow(game.board, game.services, row); }
 
 struct NarratedCase {
   const char* name;

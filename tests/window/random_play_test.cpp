@@ -25,7 +25,9 @@
 
 #include "controls/board_label.h"
 #include "controls/list_box.h"
+#include "core/location_table.h"
 #include "core/random_source.h"
+#include "core/watchers.h"
 #include "highscores/high_score_layout.h"
 #include "highscores/high_score_window.h"
 #include "shell/main_window.h"
@@ -130,8 +132,7 @@ class RandomPlay {
       Settle();
       last_ = what;
       if (window_.ScoreBoard().Window() != nullptr) ++actions_with_high_scores_;
-      if (weapons_->count() == 5 && weapons_->item(0)->text() == "Bazooka")
-        ++actions_after_arsenal_;
+      if (HoldsTheArsenal()) ++actions_after_arsenal_;
       Check(trips_started_ == trips_arrived_, "a trip did not arrive");
       Check(Board().DayCount() == day_before + (trips_arrived_ - arrivals_before),
             "the day count did not rise by one per trip");
@@ -147,6 +148,11 @@ class RandomPlay {
 
  private:
   GameBoard& Board() { return window_.Board(); }
+
+  bool HoldsTheArsenal() const {
+    return weapons_->count() == static_cast<int>(ArsenalWeapons.size()) &&
+           weapons_->item(0)->text() == ToQString(ArsenalWeapons.front().english);
+  }
 
   void Check(bool holds, const std::string& promise) {
     if (holds || failed_) return;
@@ -279,7 +285,7 @@ class RandomPlay {
           "Shoot does not follow the weapons list");
     Check(static_cast<std::size_t>(weapons_->count()) == Board().WeaponCount(),
           "the weapons list and the board disagree");
-    Check(places_->count() == 18, "the place list changed");
+    Check(places_->count() == static_cast<int>(LocationTable.size()), "the place list changed");
   }
 
   std::uint64_t seed_;

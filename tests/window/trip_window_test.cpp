@@ -75,11 +75,11 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
 
   const WindowState after = Read(game);
   EXPECT_TRUE(after.places_enabled);
-  EXPECT_EQ(after.buttons_enabled, 10);
+  EXPECT_EQ(after.buttons_enabled, kGameButtonCount);
   EXPECT_EQ(after.stage, "Begin Trade");
   EXPECT_EQ(after.day, "1");
   EXPECT_EQ(after.progress, 0);
-  EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), 10);
+  EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), kTripProgressMaximum);
   EXPECT_EQ(game.Control<QLabel>(main_window::Label8)->text(), "101");
   EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
 }

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "highscores/made_up_rows.h"
+#include "support/scripted_trip.h"
+
 namespace brevix::testing {
 
 namespace {
@@ -122,7 +125,10 @@ QStringList ScreenReaderEvents::Notifications() const {
 }
 
 void ScriptMadeUpRows(GameWindow& game) {
-  game.services.script.QueueRandom({0.5 / 70, 1.5 / 70, 2.5 / 70, 3.5 / 70, 4.5 / 70, 0.0});
+  for (int name = 0; name < kMadeUpRowCount; ++name) {
+    game.services.script.QueueRandom({PersonDraw(name)});
+  }
+  game.services.script.QueueRandom({0.0});
 }
 
 void When(std::function<bool()> ready, std::function<void()> act) {
