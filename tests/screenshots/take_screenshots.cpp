@@ -50,9 +50,7 @@ bool StartAndTravel(GameWindow& game) {
   game.window.activateWindow();
   if (!QTest::qWaitForWindowActive(&game.window)) return false;
   testing::ScriptTrip(game.services.script, kTrip);
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                    places->visualItemRect(places->item(kAmsterdam)).center());
+  testing::ClickRow(game.Control<QListWidget>(main_window::List2), kAmsterdam);
   game.Settle();
   return game.Board().DayCount() == 1;
 }

@@ -146,9 +146,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
       game.services.script.on_pump = [&game, day, end] {
         if (game.services.script.waits == 1 && day->text() == "0") end();
       };
-      auto* places = testing::Find<QListWidget>(window, main_window::List2);
-      QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                        places->visualItemRect(places->item(0)).center());
+      testing::ClickRow(testing::Find<QListWidget>(window, main_window::List2), 0);
       std::abort();  // the trip came back
     }
   }

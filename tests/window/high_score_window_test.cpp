@@ -112,9 +112,7 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
 
   // The main window plays on while the scores are up.
   testing::ScriptTrip(game.services.script);
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                    places->visualItemRect(places->item(0)).center());
+  testing::ClickRow(game.Control<QListWidget>(main_window::List2), 0);
   EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
   game.Control<QPushButton>(main_window::Command1)->click();
   EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "9489");

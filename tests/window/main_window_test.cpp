@@ -224,22 +224,19 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   auto* weapons = game.Control<QListWidget>(main_window::List1);
   auto* places = game.Control<QListWidget>(main_window::List2);
 
-  const QRect bat = weapons->visualItemRect(weapons->item(0));
-  QTest::mouseClick(weapons->viewport(), Qt::LeftButton, {}, bat.center());
+  testing::ClickRow(weapons, 0);  // Bat
   EXPECT_EQ(game.Board().SelectedWeapon().English(), "Bat");
 
   // Each pick of a place sets off a trip: script two quick ones.
   for (int trip = 0; trip < 2; ++trip) testing::ScriptTrip(game.services.script);
-  const QRect china = places->visualItemRect(places->item(3));
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, china.center());
+  testing::ClickRow(places, 3);  // China
   EXPECT_EQ(game.Board().SelectedLocation(), "China");
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
 
   // A Ctrl+click on the chosen place keeps it chosen.
-  const QRect colombia = places->visualItemRect(places->item(4));
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, Qt::ControlModifier, colombia.center());
+  testing::ClickRow(places, 4, Qt::ControlModifier);  // Colombia
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
   EXPECT_EQ(places->selectedItems().size(), 1);
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);

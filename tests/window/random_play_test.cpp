@@ -168,11 +168,6 @@ class RandomPlay {
 
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-  void ClickRow(QListWidget* list, int row) {
-    const QRect place = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-  }
-
   void PressInList(QListWidget* list) {
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
                             Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
@@ -207,13 +202,13 @@ class RandomPlay {
       const int row = services_.Between(0, places_->count() - 1);
       travel_move = moves.size();
       moves.emplace_back("click place " + std::to_string(row),
-                         [this, row] { ClickRow(places_, row); });
+                         [this, row] { testing::ClickRow(places_, row); });
       moves.emplace_back("keys in the places", [this] { PressInList(places_); });
     }
     if (weapons_->count() > 0) {
       const int row = services_.Between(0, weapons_->count() - 1);
       moves.emplace_back("click weapon " + std::to_string(row),
-                         [this, row] { ClickRow(weapons_, row); });
+                         [this, row] { testing::ClickRow(weapons_, row); });
       moves.emplace_back("keys in the weapons", [this] { PressInList(weapons_); });
     }
     moves.emplace_back("Ctrl+N", [this] { Shortcut(Qt::Key_N); });
@@ -254,9 +249,11 @@ class RandomPlay {
     }
     if (choice == 2) Click(buttons_[services_.Between(0, 8)]);  // locked: nothing happens
     if (choice == 3) PressInList(places_);                      // locked too
-    if (choice == 4 && weapons_->count() > 0) ClickRow(weapons_, 0);
+    if (choice == 4 && weapons_->count() > 0) testing::ClickRow(weapons_, 0);
     if (choice == 5) Shortcut(Qt::Key_S);
-    if (choice == 6) ClickRow(places_, services_.Between(0, places_->count() - 1));  // locked
+    if (choice == 6) {
+      testing::ClickRow(places_, services_.Between(0, places_->count() - 1));  // locked
+    }
     nested_ = false;
   }
 

@@ -43,12 +43,6 @@ WindowState Read(GameWindow& game) {
   return state;
 }
 
-void ClickPlace(GameWindow& game, int row) {
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  const QRect place = places->visualItemRect(places->item(row));
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, place.center());
-}
-
 // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
 void ScriptTripWithOneSecondPause(GameWindow& game) {
   testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
@@ -63,7 +57,7 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
     if (!during) during = Read(game);
   };
 
-  ClickPlace(game, 14);  // Miami
+  testing::ClickRow(game.Control<QListWidget>(main_window::List2), 14);  // Miami
 
   ASSERT_TRUE(during.has_value());
   EXPECT_FALSE(during->places_enabled);
@@ -100,7 +94,7 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
     if (locked) return;
     locked = places->grab().toImage();
     EXPECT_TRUE(places->hasFocus());
-    ClickPlace(game, 3);  // China
+    testing::ClickRow(places, 3);  // China
     QTest::keyClick(places, Qt::Key_Down);
     QTest::keyClick(places, Qt::Key_A);
     EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
@@ -111,7 +105,7 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
     QTest::keyClick(weapons, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(weapons->hasFocus());
   };
-  ClickPlace(game, 14);  // Miami
+  testing::ClickRow(places, 14);  // Miami
   ASSERT_TRUE(locked.has_value());
   EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
   EXPECT_EQ(game.Board().SelectedLocation(), "Miami");

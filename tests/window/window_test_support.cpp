@@ -6,6 +6,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -53,6 +54,11 @@ void ScriptedWindowServices::PumpEvents() {
 void ScriptedWindowServices::PumpEventsFor(double seconds) {
   qt_.PumpEvents();
   script.PumpEventsFor(seconds);
+}
+
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                    list->visualItemRect(list->item(row)).center());
 }
 
 InLanguage::InLanguage(const char* language)
