@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormRow{high_score_window::score6, high_score_window::Frame2, {4, 100, 125, 17}, "1785"}),
     [](const auto& test) { return std::string(test.param.name.Text()); });
 
+// A modal or resizable high-score window would halt the game behind it or lose its design.
 TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
   GameWindow game;
   game.StartAs("Guest");

@@ -126,6 +126,7 @@ void PrintTo(const WiredRow& row, std::ostream* out) { *out << row.name; }
 
 class WiredEvent : public ::testing::TestWithParam<WiredRow> {};
 
+// A control wired to the wrong operation, or to none, would leave a board unlike its row's.
 TEST_P(WiredEvent, RunsItsOperation) {
   const WiredRow& row = GetParam();
   Play play;

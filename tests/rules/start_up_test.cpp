@@ -239,6 +239,7 @@ TEST(StartUp, ShowsThePlacesInCaseInsensitiveAlphabeticalOrder) {
   EXPECT_FALSE(board.SelectedLocationIndex().has_value());
 }
 
+// A comparison that minded case, or put a name before its own prefix, would shuffle the places.
 TEST(PlaceNameLess, IgnoresLetterCaseOnly) {
   EXPECT_TRUE(PlaceNameLess("apple", "Banana"));
   EXPECT_TRUE(PlaceNameLess("Apple", "banana"));
@@ -364,6 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewGameCashCode,
                                            NewGameCash{"x", 55}, NewGameCash{"x40000", 55},
                                            NewGameCash{"x55", 55}, NewGameCash{"gUzi", 55}));
 
+// A weapon code that replaced the list, or skipped a name already held, would lose weapons.
 TEST(NewGame, TwoWeaponCodesAddTwoEntriesAfterTheOnesHeld) {
   GameBoard board;
   board.AppendWeapon(Text::AsIs("Uzi"));
@@ -378,6 +380,7 @@ TEST(NewGame, TwoWeaponCodesAddTwoEntriesAfterTheOnesHeld) {
   EXPECT_EQ(board.NamePanel(), "Cheater!");
 }
 
+// An Exit that returned to the game would leave the player no way out from the menu.
 TEST(ExitGame, EndsTheProgram) {
   GameBoard board;
   ScriptedServices services;

@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         PunchCase{20, "You pussy slapped him!", kHeld, kCash, kArmed, {}}),
     [](const auto& test) { return "Row" + std::to_string(test.param.row); });
 
+// A row picked by rounding rather than flooring would read past the last row at the top.
 TEST(Punch, TheEndsOfTheRandomRangePickRowsOneAndTwenty) {
   GameBoard board;
   ScriptedServices services;
@@ -205,6 +206,7 @@ constexpr const char* kArrival = "Some guy from Miami: The prices are crazy!!";
 
 class Shooting : public ::testing::TestWithParam<ShootCase> {};
 
+// A shot that drew a number, or wrote the board when refused, would change what comes after.
 TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
   const ShootCase& row = GetParam();
   BoardLog log;

@@ -92,6 +92,7 @@ void PrintTo(const PriceCase& row, std::ostream* out) { *out << row.label; }
 
 class TripPrices : public ::testing::TestWithParam<PriceCase> {};
 
+// A price one off at an end of its range, or from another good's range, would mislead the trader.
 TEST_P(TripPrices, SpanEachGoodsRange) {
   GameBoard board;
   board.AddLocation("Japan");
@@ -178,6 +179,7 @@ TEST_F(TripTest, SwitchesTheArsenalWatcherOnUnlessTheCashIs420) {
   }
 }
 
+// A pause of no time that still dispatched events would let a click in where none can come.
 TEST(PauseSeconds, ZeroOrLessReturnsAtOnceWithoutDispatching) {
   ScriptedServices services;
   PauseSeconds(services, 0);

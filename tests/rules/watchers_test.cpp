@@ -260,6 +260,7 @@ TEST(RefreshShoot, FollowsTheWeaponListAtEveryTick) {
   EXPECT_EQ(game.log.Count(BoardField::ButtonEnabled), 1u);
 }
 
+// A Shoot watcher that waited for the arrival would keep Shoot locked through every pause.
 TEST(RefreshShoot, ReenablesShootInTheMiddleOfATrip) {
   WiredGame game;
   game.board.AddLocation("Miami");

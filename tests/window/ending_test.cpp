@@ -154,6 +154,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
 
 class Endings : public ::testing::TestWithParam<std::tuple<Moment, Ending>> {};
 
+// A dialog, timer or trip left running as the player quits would keep the game alive or crash it.
 TEST_P(Endings, EndTheProgramAtOnceWithStatusZero) {
   const auto [moment, ending] = GetParam();
   EXPECT_EXIT(

@@ -304,6 +304,7 @@ class RandomPlay {
   bool failed_ = false;
 };
 
+// A promise broken only by some rare mix of clicks, dialogs and trips would pass every other test.
 TEST(RandomPlay, TwentyThousandActionsKeepEveryPromiseOfTheBoard) {
   const std::uint64_t seed = FromEnvironment("BREVIX_PLAY_SEED", 20261222);
   const int actions = static_cast<int>(FromEnvironment("BREVIX_PLAY_ACTIONS", 20000));

@@ -48,6 +48,7 @@ void ScriptTripWithOneSecondPause(GameWindow& game) {
   testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
 }
 
+// A click whose trip left a control unlocked would let the player trade or travel mid-trip.
 TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   GameWindow game;
   game.StartAs("Guest");
