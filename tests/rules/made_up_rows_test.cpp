@@ -13,7 +13,7 @@ namespace {
 using testing::PersonDraw;
 using testing::ScriptedServices;
 
-using Scores = std::array<std::string, 5>;
+using Scores = std::array<std::string, kMadeUpRowCount>;
 
 // Five names, each after its own reseed, then one v without a reseed; the
 // ends of the random range give v of 1 and 9, which every row shares.
@@ -30,11 +30,11 @@ TEST(MakeUpRows, DrawsFiveNamesThenOneSharedV) {
 
     const MadeUpRows rows = MakeUpRows(services);
 
-    EXPECT_EQ(rows.names, (std::array<std::string, 5>{"Some guy", "The Police", "Some guy",
-                                                      "Goldie Lox", "Bob"}));
+    EXPECT_EQ(rows.names, (std::array<std::string, kMadeUpRowCount>{
+                              "Some guy", "The Police", "Some guy", "Goldie Lox", "Bob"}));
     EXPECT_EQ(rows.scores, scores);
     EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(services.RandomsDrawn(), 6u);
+    EXPECT_EQ(services.RandomsDrawn(), kMadeUpRowCount + 1u);
   }
 }
 

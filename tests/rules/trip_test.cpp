@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/start_up.h"
 #include "support/board_log.h"
@@ -73,9 +74,10 @@ TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
   EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(services.RandomsDrawn(), kTripDraws);
   EXPECT_EQ(services.RandomLeft(), 0u);
-  ASSERT_EQ(waits.size(), TripStages.size());
-  for (std::size_t stage = 0; stage < TripStages.size(); ++stage) {
-    EXPECT_EQ(waits[stage].stage, TripStages[stage].text.english);
+  const char* stages[] = {"Packing....", "Going to airport", "Flying....", "Checking in.."};
+  ASSERT_EQ(waits.size(), std::size(stages));
+  for (std::size_t stage = 0; stage < std::size(stages); ++stage) {
+    EXPECT_EQ(waits[stage].stage, stages[stage]);
     EXPECT_EQ(waits[stage].drawn, kDrawsBeforeThePauses + stage + 1);
   }
   EXPECT_EQ(waits[0].pumps, 1);  // the first pump of the trip is inside the first pause
