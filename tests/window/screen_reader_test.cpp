@@ -587,8 +587,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FocusWhenDisabled,
     ::testing::Values(FocusCase{"PunchWithoutAGun", "Guest", main_window::Command9,
                                 [](GameWindow& game) {
-                                  game.services.script.QueueRandom(
-                                      {testing::PunchDraw(17)});  // nothing happens
+                                  // Row 17: nothing happens.
+                                  game.services.script.QueueRandom({testing::PunchDraw(17)});
                                   PressOnFocus(Qt::Key_Space);
                                 },
                                 main_window::List1},
