@@ -44,9 +44,6 @@ struct ScriptedBoard {
   testing::HighScoresSeen no_high_scores;
 };
 
-// A punch that draws row `row` of the outcomes.
-void PunchRow(ScriptedBoard& game, int row) { testing::PunchRow(game.board, game.services, row); }
-
 struct NarratedCase {
   const char* name;
   std::function<void(ScriptedBoard&)> before;  // what the player already knows of
@@ -116,34 +113,34 @@ INSTANTIATE_TEST_SUITE_P(
         NarratedCase{
             "PunchForMoney",
             kNothing,
-            [](ScriptedBoard& game) { PunchRow(game, 5); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 5); },
             {{Topic::Message, "You punched him and got money!"}, {Topic::Cash, "Cash 155"}}},
         NarratedCase{
             "PunchForWeed",
             kNothing,
-            [](ScriptedBoard& game) { PunchRow(game, 1); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
             {{Topic::Message, "You punched him and got weed!"}, {Topic::Holdings, "Weed held 1"}}},
         NarratedCase{"PunchLosingTheGoods",
                      [](ScriptedBoard& game) {
                        game.board.SetHolding(Commodity::Weed, 2);
                        game.board.SetHolding(Commodity::Heroin, 1);
                      },
-                     [](ScriptedBoard& game) { PunchRow(game, 8); },
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 8); },
                      {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
                       {Topic::Holdings, "Weed held 0, Heroin held 0"}}},
         NarratedCase{
             "PunchForAGun",
             [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
-            [](ScriptedBoard& game) { PunchRow(game, 12); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 12); },
             {{Topic::Message, "Shit you just got a uzi!!"}, {Topic::Weapons, "Weapon added: Uzi"}}},
         NarratedCase{
             "PunchLosingTheGuns",
             [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-            [](ScriptedBoard& game) { PunchRow(game, 14); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 14); },
             {{Topic::Message, "You lost all guns"}, {Topic::Weapons, "Weapons list now empty"}}},
         NarratedCase{"PunchLosingGunsNeverHeld",
                      kNothing,
-                     [](ScriptedBoard& game) { PunchRow(game, 15); },
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 15); },
                      {{Topic::Message, "You just got your guns jacked!"}}},
         NarratedCase{"SameShotTwice",
                      [](ScriptedBoard& game) {
