@@ -44,6 +44,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 constexpr const char* kUsageLine = "Usage: brevix [QT-OPTION]... [--help | --version]";
 
+// An answer given with no option left would stop the game from starting, or spill into a terminal.
 TEST(CommandLine, NothingLeftStartsTheGame) {
   const Answer answer = Answered({});
   EXPECT_EQ(answer.status, std::nullopt);
@@ -143,6 +144,7 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
   }
 }
 
+// An answer lost to a closed pipe or a full disk would otherwise end with status 0, as if printed.
 TEST(CommandLine, AWriteErrorOnTheAnswerFailsTheRun) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);

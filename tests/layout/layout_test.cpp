@@ -162,6 +162,18 @@ TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
   EXPECT_EQ(name->text(), "Guest");
 }
 
+// Tab goes through the trade buttons good by good, the weapons, the places,
+// then Punch and Shoot, as designed: a table that swapped two would send the
+// keyboard somewhere else, and the window tests, which follow the table,
+// would not see it.
+TEST(MainWindow, TabOrderIsTheDesignersOrder) {
+  const std::vector<ControlName> designed = {
+      main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
+      main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
+      main_window::List1,    main_window::List2,    main_window::Command9, main_window::Command10};
+  EXPECT_EQ(std::vector<ControlName>(kTabOrder.begin(), kTabOrder.end()), designed);
+}
+
 struct FormRow {
   ControlName name;
   ControlName container;
@@ -215,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormRow{high_score_window::score6, high_score_window::Frame2, {4, 100, 125, 17}, "1785"}),
     [](const auto& test) { return std::string(test.param.name.Text()); });
 
+// A modal or resizable high-score window would halt the game behind it or lose its design.
 TEST(HighScoreWindow, IsASmallFixedModelessWindowWithItsOwnIcon) {
   GameWindow game;
   game.StartAs("Guest");

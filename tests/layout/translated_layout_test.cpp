@@ -41,6 +41,7 @@ bool FitsWrapped(const QLabel& box, const QString& text) {
 
 class TranslatedLayout : public ::testing::TestWithParam<const char*> {};
 
+// A translation longer than its box would be cut off, as the layout stays as designed.
 TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
   const testing::InLanguage language(GetParam());
   GameWindow game;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 
 namespace brevix {
 namespace {
@@ -16,6 +17,7 @@ using testing::ScriptedServices;
 // last entry of each table, never past it.
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
+// A name lost, doubled or moved in the table would meet the player as someone else.
 TEST(EncounterNames, AreSeventyDistinctShortAsciiNamesWithTheFixedOnesInPlace) {
   std::set<std::string_view> distinct(EncounterNames.begin(), EncounterNames.end());
   EXPECT_EQ(distinct.size(), EncounterNames.size());
@@ -80,17 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DrawCase{"Zero", 0.0, 0.0, "Bob", "This town is know for its high quality drugs."},
         DrawCase{"JustBelowOne", kJustBelowOne, kJustBelowOne, "Goldie Lox", "What is weed?"},
-        DrawCase{"SomeGuyAndThePlace", 14.5 / 70, 1.5 / 41, "Some guy",
-                 "Miami is  the best place to get your goods"}),
+        DrawCase{"SomeGuyAndThePlace", testing::PersonDraw(14), testing::RemarkDraw(kPlaceRemark),
+                 "Some guy", "Miami is  the best place to get your goods"}),
     [](const auto& test) { return std::string(test.param.label); });
 
+// A remark that changed the place's name as it put it in would misname where the player is.
 TEST(DrawEncounterRemark, CompletesTheTemplateWithThePlaceAsItIs) {
   ScriptedServices services;
-  services.QueueRandom({1.5 / 41});
+  services.QueueRandom({testing::RemarkDraw(kPlaceRemark)});
   EXPECT_EQ(DrawEncounterRemark(services, "Downtown L.A.").English(),
             "Downtown L.A. is  the best place to get your goods");
 }
 
+// A line that trimmed or added blanks would not read as the game has always shown it.
 TEST(EncounterLine, JoinsThePartsWithNothingAddedOrTrimmed) {
   const auto line = [](const char* person, const char* place, const char* remark) {
     return EncounterLine(person, place, Text::AsIs(remark)).English();

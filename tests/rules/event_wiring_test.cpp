@@ -126,6 +126,7 @@ void PrintTo(const WiredRow& row, std::ostream* out) { *out << row.name; }
 
 class WiredEvent : public ::testing::TestWithParam<WiredRow> {};
 
+// A control wired to the wrong operation, or to none, would leave a board unlike its row's.
 TEST_P(WiredEvent, RunsItsOperation) {
   const WiredRow& row = GetParam();
   Play play;
@@ -169,7 +170,7 @@ const WiredRow kWiredRows[] = {
     WiredRow{"ExitEndsTheProgram", main_window::dd, ControlEvent::Click, kNothing, kNothing, true},
     WiredRow{"PunchPunches", main_window::Command9, ControlEvent::Click,
              // Row 5 of the twenty: money.
-             [](Play& play) { play.services.QueueRandom({4.5 / 20}); },
+             [](Play& play) { play.services.QueueRandom({testing::PunchDraw(5)}); },
              [](Play& play) {
                EXPECT_EQ(play.board.MessageLine(), "You punched him and got money!");
                EXPECT_EQ(play.board.Cash(), kStartingCash + 100);

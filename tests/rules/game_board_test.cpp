@@ -134,6 +134,7 @@ TEST(GameBoard, ClearingNoWeaponsLeavesTheRevision) {
   EXPECT_EQ(board.Revision(), before);
 }
 
+// A pick kept after the list is emptied would let Shoot fire a weapon no longer held.
 TEST(GameBoard, ClearingWeaponsLeavesNothingSelected) {
   GameBoard board;
   board.AppendWeapon(Text::AsIs("Uzi"));

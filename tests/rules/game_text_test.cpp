@@ -12,6 +12,7 @@
 namespace brevix {
 namespace {
 
+// A fill-in that read a part's own %2, or a digit after a letter, as a place would garble a line.
 TEST(FillIn, PutsEachPartInItsPlaceAndLeavesTheRestAsWritten) {
   const struct {
     std::string_view pattern;

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Buying,
                                            BuyCase{"PlentyOfCash", 1000, 130, false, 870}),
                          [](const auto& test) { return std::string(test.param.label); });
 
+// A refused sale that still wrote the board would pay the player for goods never held.
 TEST(Selling, WithNothingHeldShowsTheBoxUnderTheGameTitleAndChangesNothing) {
   BoardLog log;
   GameBoard board(&log);
@@ -77,6 +78,7 @@ TEST(Selling, WithNothingHeldShowsTheBoxUnderTheGameTitleAndChangesNothing) {
             std::vector{MessageBox("You dont have any more!", MessageStyle::Ok, "Brevix2")});
 }
 
+// A sale that took the unit before paying, or kept it at a price of 0, would write another board.
 TEST(Selling, AddsThePriceToTheCashThenTakesTheUnit) {
   BoardLog log;
   GameBoard board(&log);
@@ -94,6 +96,7 @@ TEST(Selling, AddsThePriceToTheCashThenTakesTheUnit) {
                                           {BoardField::Holding, Index(Commodity::Heroin)}}));
 }
 
+// A buy and a sale at one price that did not cancel out would make or lose money standing still.
 TEST(Trading, BuyingAndSellingBackAtOneStopReturnsTheCash) {
   GameBoard board;
   board.SetPrice(Commodity::Cocaine, 99);

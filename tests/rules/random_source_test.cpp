@@ -5,6 +5,8 @@
 #include <array>
 #include <set>
 
+#include "travel/encounters.h"
+
 namespace brevix {
 namespace {
 
@@ -15,7 +17,7 @@ TEST(RandomSource, ReseedsWithOneClockValueStillGiveIndependentDraws) {
   std::set<int> names;
   for (int draw = 0; draw < 5; ++draw) {
     random.Reseed(43200.25);
-    names.insert(static_cast<int>(random.Next() * 70));
+    names.insert(static_cast<int>(random.Next() * EncounterNames.size()));
   }
   EXPECT_GE(names.size(), 4u);
 

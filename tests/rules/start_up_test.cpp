@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,12 +51,17 @@ NameCase CashCode(const char* label, std::string typed, std::optional<double> ca
           {},    cash.has_value()};
 }
 
+// The cash code with a number that does not read: the cheater's panels, and
+// no cash written.
+NameCase UnreadCash(const char* label, std::string typed) {
+  return CashCode(label, std::move(typed), std::nullopt);
+}
+
 NameCase WeaponCode(const char* label, std::string typed, std::string weapon) {
   return {label,         std::move(typed),    kUntouchedCash, kCheater,
           kCheatingRank, {std::move(weapon)}, false};
 }
 
-constexpr std::nullopt_t kNoCash = std::nullopt;
 const std::string kHugeName(100000, 'a');
 
 class NameHandling : public ::testing::TestWithParam<NameCase> {};
@@ -90,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ordinary("BlanksOnly", "   "), Ordinary("CapitalX", "X500"), Ordinary("CapitalG", "GUzi"),
         Ordinary("BlankBeforeX", " x500"), Ordinary("BlankBeforeG", " gUzi"),
         // The cash code's numbers.
-        CashCode("XAlone", "x", kNoCash), CashCode("XNegative", "x-5", -5),
+        UnreadCash("XAlone", "x"), CashCode("XNegative", "x-5", -5),
         CashCode("XPlusSign", "x+12", 12), CashCode("XBlanksAround", "x  12\t ", 12),
         CashCode("XLeadingZeros", "x007", 7),
         CashCode("XManyLeadingZeros", "x0000000000000032767", 32767),
@@ -101,49 +107,44 @@ INSTANTIATE_TEST_SUITE_P(
         CashCode("XFractionOnly", "x.6", 1), CashCode("XTrailingPoint", "x12.", 12),
         CashCode("XNegativeZero", "x-0.4", 0), CashCode("NegativeZero", "x-0", 0),
         CashCode("PlusHalf", "x+0.5", 0), CashCode("OneAndAHalf", "x1.5", 2),
-        CashCode("X420", "x420", 420), CashCode("XThenWeaponCode", "xg5", kNoCash),
-        CashCode("XPointAlone", "x.", kNoCash), CashCode("XSignAlone", "x-", kNoCash),
-        CashCode("XTwoSigns", "x--5", kNoCash), CashCode("XSignThenBlank", "x- 5", kNoCash),
-        CashCode("XBlankInside", "x1 2", kNoCash), CashCode("XTrailingText", "x12abc", kNoCash),
-        CashCode("DivideByZero", "x1/0", kNoCash),
+        CashCode("X420", "x420", 420), UnreadCash("XThenWeaponCode", "xg5"),
+        UnreadCash("XPointAlone", "x."), UnreadCash("XSignAlone", "x-"),
+        UnreadCash("XTwoSigns", "x--5"), UnreadCash("XSignThenBlank", "x- 5"),
+        UnreadCash("XBlankInside", "x1 2"), UnreadCash("XTrailingText", "x12abc"),
+        UnreadCash("DivideByZero", "x1/0"),
         // Just inside and just outside the 16-bit range.
         CashCode("XUpperLimit", "x32767", 32767), CashCode("TopInside", "x32767.4999999", 32767),
-        CashCode("XAboveRange", "x32768", kNoCash),
-        CashCode("XAboveRangeByRounding", "x32767.5", kNoCash),
+        UnreadCash("XAboveRange", "x32768"), UnreadCash("XAboveRangeByRounding", "x32767.5"),
         CashCode("XLowerLimit", "x-32768", -32768),
         CashCode("XLowerLimitByRounding", "x-32768.5", -32768),
-        CashCode("BottomOutside", "x-32768.5000001", kNoCash),
-        CashCode("XBelowRange", "x-32769", kNoCash),
-        CashCode("XHuge", "x99999999999999999999999", kNoCash),
+        UnreadCash("BottomOutside", "x-32768.5000001"), UnreadCash("XBelowRange", "x-32769"),
+        UnreadCash("XHuge", "x99999999999999999999999"),
         // Exponents.
-        CashCode("Exponent", "x1e3", kNoCash), CashCode("ExponentCapital", "x1E3", kNoCash),
-        CashCode("NegativeExponent", "x25e-1", kNoCash),
+        UnreadCash("Exponent", "x1e3"), UnreadCash("ExponentCapital", "x1E3"),
+        UnreadCash("NegativeExponent", "x25e-1"),
         // Hexadecimal.
-        CashCode("HexC", "x0x1F", kNoCash), CashCode("HexBasic", "x&H1F", kNoCash),
-        CashCode("HexHash", "x#1F", kNoCash),
+        UnreadCash("HexC", "x0x1F"), UnreadCash("HexBasic", "x&H1F"), UnreadCash("HexHash", "x#1F"),
         // Digit grouping, a comma for the point, a currency sign.
-        CashCode("GroupComma", "x1,000", kNoCash), CashCode("GroupBlank", "x1 000", kNoCash),
-        CashCode("GroupApostrophe", "x1'000", kNoCash),
-        CashCode("GroupUnderscore", "x1_000", kNoCash),
-        CashCode("GermanNotation", "x1.000,5", kNoCash),
-        CashCode("XCommaFraction", "x2,5", kNoCash), CashCode("XCurrency", "x$5", kNoCash),
-        CashCode("EuroAfterNumber", "x12\xe2\x82\xac", kNoCash),
+        UnreadCash("GroupComma", "x1,000"), UnreadCash("GroupBlank", "x1 000"),
+        UnreadCash("GroupApostrophe", "x1'000"), UnreadCash("GroupUnderscore", "x1_000"),
+        UnreadCash("GermanNotation", "x1.000,5"), UnreadCash("XCommaFraction", "x2,5"),
+        UnreadCash("XCurrency", "x$5"), UnreadCash("EuroAfterNumber", "x12\xe2\x82\xac"),
         // Infinity and not-a-number.
-        CashCode("Inf", "xinf", kNoCash), CashCode("Infinity", "x-Infinity", kNoCash),
-        CashCode("NaN", "xNaN", kNoCash), CashCode("NanLower", "xnan", kNoCash),
+        UnreadCash("Inf", "xinf"), UnreadCash("Infinity", "x-Infinity"), UnreadCash("NaN", "xNaN"),
+        UnreadCash("NanLower", "xnan"),
         // Digits outside ASCII are no digits.
-        CashCode("FullwidthDigits", "x\xef\xbc\x91\xef\xbc\x92", kNoCash),
-        CashCode("ArabicIndicDigit", "x\xd9\xa3", kNoCash),
+        UnreadCash("FullwidthDigits", "x\xef\xbc\x91\xef\xbc\x92"),
+        UnreadCash("ArabicIndicDigit", "x\xd9\xa3"),
         // Line breaks and other control characters.
-        CashCode("XThenNewline", "x12\n", kNoCash), CashCode("XBetweenTabs", "x\t12\t", 12),
-        CashCode("XThenNul", std::string("x12\0", 4), kNoCash), Ordinary("LineBreak", "Bob\nSmith"),
+        UnreadCash("XThenNewline", "x12\n"), CashCode("XBetweenTabs", "x\t12\t", 12),
+        UnreadCash("XThenNul", std::string("x12\0", 4)), Ordinary("LineBreak", "Bob\nSmith"),
         Ordinary("CarriageReturn", "Bob\r\n"),
         Ordinary("ControlCharacters", std::string("\x01\x02\x1b[31m", 7)),
         Ordinary("NulInside", std::string("a\0b", 3)),
         // Huge names.
         Ordinary("HugeName", kHugeName),
         CashCode("HugeZerosThenSeven", "x" + std::string(99998, '0') + "7", 7),
-        CashCode("HugeNumber", "x" + std::string(100000, '9'), kNoCash),
+        UnreadCash("HugeNumber", "x" + std::string(100000, '9')),
         CashCode("HugeFraction", "x1." + std::string(100000, '4'), 1),
         WeaponCode("HugeWeapon", "g" + kHugeName, kHugeName),
         // Markup and entities are text like any other.
@@ -205,14 +206,14 @@ TEST_F(GuestBegins, StartUpLocksTheTenButtonsInOrderThenAddsEveryPlaceAndWritesN
   StartUp(board, services);
 
   const std::vector<BoardLog::Write> expected = NameThenTheTenLocks();
-  ASSERT_GE(log.writes.size(), expected.size());
-  EXPECT_EQ(std::vector(log.writes.begin(), log.writes.begin() + 12), expected);
-  constexpr std::size_t kPlaces = 18;
-  EXPECT_EQ(log.Count(BoardField::LocationAdded), kPlaces);
-  EXPECT_EQ(log.writes.size(), expected.size() + kPlaces);
+  ASSERT_GT(log.writes.size(), expected.size());
+  const auto first_place = log.writes.begin() + static_cast<std::ptrdiff_t>(expected.size());
+  EXPECT_EQ(std::vector(log.writes.begin(), first_place), expected);
+  EXPECT_EQ(log.Count(BoardField::LocationAdded), LocationTable.size());
+  EXPECT_EQ(log.writes.size(), expected.size() + LocationTable.size());
 
   // "Detroit City" goes in first, at the top of the empty list.
-  EXPECT_EQ(log.writes[12], BoardLog::Write(BoardField::LocationAdded, 0));
+  EXPECT_EQ(*first_place, BoardLog::Write(BoardField::LocationAdded, 0));
   for (int button = 0; button < kGameButtonCount; ++button) {
     EXPECT_FALSE(board.ButtonEnabled(GameButton(button)));
   }
@@ -238,6 +239,7 @@ TEST(StartUp, ShowsThePlacesInCaseInsensitiveAlphabeticalOrder) {
   EXPECT_FALSE(board.SelectedLocationIndex().has_value());
 }
 
+// A comparison that minded case, or put a name before its own prefix, would shuffle the places.
 TEST(PlaceNameLess, IgnoresLetterCaseOnly) {
   EXPECT_TRUE(PlaceNameLess("apple", "Banana"));
   EXPECT_TRUE(PlaceNameLess("Apple", "banana"));
@@ -363,6 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewGameCashCode,
                                            NewGameCash{"x", 55}, NewGameCash{"x40000", 55},
                                            NewGameCash{"x55", 55}, NewGameCash{"gUzi", 55}));
 
+// A weapon code that replaced the list, or skipped a name already held, would lose weapons.
 TEST(NewGame, TwoWeaponCodesAddTwoEntriesAfterTheOnesHeld) {
   GameBoard board;
   board.AppendWeapon(Text::AsIs("Uzi"));
@@ -377,6 +380,7 @@ TEST(NewGame, TwoWeaponCodesAddTwoEntriesAfterTheOnesHeld) {
   EXPECT_EQ(board.NamePanel(), "Cheater!");
 }
 
+// An Exit that returned to the game would leave the player no way out from the menu.
 TEST(ExitGame, EndsTheProgram) {
   GameBoard board;
   ScriptedServices services;

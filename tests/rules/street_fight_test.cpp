@@ -8,12 +8,14 @@
 
 #include "support/board_log.h"
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 
 namespace brevix {
 namespace {
 
 using testing::BoardLog;
 using testing::MessageBox;
+using testing::PunchRow;
 using testing::ScriptedServices;
 using Weapons = std::vector<std::string>;
 
@@ -50,7 +52,7 @@ TEST_P(PunchOutcomeRows, WritesItsMessageThenItsEffectsInOrder) {
   board.SelectWeapon(0);
   log.writes.clear();
   ScriptedServices services;
-  services.QueueRandom({(row.row - 0.5) / 20});
+  services.QueueRandom({testing::PunchDraw(row.row)});
 
   Punch(board, services);
 
@@ -144,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         PunchCase{20, "You pussy slapped him!", kHeld, kCash, kArmed, {}}),
     [](const auto& test) { return "Row" + std::to_string(test.param.row); });
 
+// A row picked by rounding rather than flooring would read past the last row at the top.
 TEST(Punch, TheEndsOfTheRandomRangePickRowsOneAndTwenty) {
   GameBoard board;
   ScriptedServices services;
@@ -154,18 +157,12 @@ TEST(Punch, TheEndsOfTheRandomRangePickRowsOneAndTwenty) {
   EXPECT_EQ(board.MessageLine(), "You pussy slapped him!");
 }
 
-// The row of the twenty that `row` picks, on `board`.
-void PunchRow(GameBoard& board, int row) {
-  ScriptedServices services;
-  services.QueueRandom({(row - 0.5) / 20});
-  Punch(board, services);
-}
-
 // Rows 1 to 4 count up from nothing held.
 TEST(Punch, GainsCountUpFromNothingHeld) {
   for (int row = 1; row <= 4; ++row) {
     GameBoard board;
-    PunchRow(board, row);
+    ScriptedServices services;
+    PunchRow(board, services, row);
     EXPECT_EQ(board.Holding(Commodity(row - 1)), 1) << row;
   }
 }
@@ -177,7 +174,8 @@ TEST(Punch, CashRowsWriteEvenTheCashAlreadyThere) {
     BoardLog log;
     GameBoard board(&log);
     board.SetCash(cash);
-    PunchRow(board, row);
+    ScriptedServices services;
+    PunchRow(board, services, row);
     EXPECT_EQ(log.Count(BoardField::Cash), 2u) << row;
     EXPECT_EQ(board.Cash(), cash);
   }
@@ -187,7 +185,8 @@ TEST(Punch, CashRowsWriteEvenTheCashAlreadyThere) {
 TEST(Punch, LosingRowsLeaveAnEmptyWeaponListEmpty) {
   for (const int row : {14, 15, 16, 19}) {
     GameBoard board;
-    PunchRow(board, row);
+    ScriptedServices services;
+    PunchRow(board, services, row);
     EXPECT_TRUE(board.Weapons().empty()) << row;
   }
 }
@@ -207,6 +206,7 @@ constexpr const char* kArrival = "Some guy from Miami: The prices are crazy!!";
 
 class Shooting : public ::testing::TestWithParam<ShootCase> {};
 
+// A shot that drew a number, or wrote the board when refused, would change what comes after.
 TEST_P(Shooting, ReportsThePickedWeaponOrAsksForOne) {
   const ShootCase& row = GetParam();
   BoardLog log;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/start_up.h"
 #include "support/board_log.h"
@@ -16,10 +17,13 @@
 namespace brevix {
 namespace {
 
+using testing::kTripDraws;
 using testing::ProgramEnded;
 using testing::ScriptedServices;
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
+// What a trip draws before its first pause: the person, the remark, the prices.
+constexpr std::size_t kDrawsBeforeThePauses = kTripDraws - TripStages.size();
 
 class TripTest : public ::testing::Test {
  protected:
@@ -31,7 +35,7 @@ class TripTest : public ::testing::Test {
   }
 
   // Person "Some guy", remark 7, the given price numbers, then the pauses.
-  void ScriptTrip(double price_random, std::array<int, 4> pauses) {
+  void ScriptTrip(double price_random, std::array<int, TripStages.size()> pauses) {
     testing::ScriptTrip(services,
                         {.person = 14, .remark = 7, .prices = price_random, .pauses = pauses});
   }
@@ -68,13 +72,13 @@ TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
   Travel(board, services);
 
   EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1}));
-  EXPECT_EQ(services.RandomsDrawn(), 10u);
+  EXPECT_EQ(services.RandomsDrawn(), kTripDraws);
   EXPECT_EQ(services.RandomLeft(), 0u);
-  ASSERT_EQ(waits.size(), 4u);
   const char* stages[] = {"Packing....", "Going to airport", "Flying....", "Checking in.."};
-  for (std::size_t stage = 0; stage < 4; ++stage) {
+  ASSERT_EQ(waits.size(), std::size(stages));
+  for (std::size_t stage = 0; stage < std::size(stages); ++stage) {
     EXPECT_EQ(waits[stage].stage, stages[stage]);
-    EXPECT_EQ(waits[stage].drawn, 7 + stage);
+    EXPECT_EQ(waits[stage].drawn, kDrawsBeforeThePauses + stage + 1);
   }
   EXPECT_EQ(waits[0].pumps, 1);  // the first pump of the trip is inside the first pause
   EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
@@ -90,13 +94,17 @@ void PrintTo(const PriceCase& row, std::ostream* out) { *out << row.label; }
 
 class TripPrices : public ::testing::TestWithParam<PriceCase> {};
 
+// A price one off at an end of its range, or from another good's range, would mislead the trader.
 TEST_P(TripPrices, SpanEachGoodsRange) {
   GameBoard board;
   board.AddLocation("Japan");
   board.SelectLocation(0);
   ScriptedServices services;
-  const double r = GetParam().random;
-  services.QueueRandom({r, r, r, r, r, r, 0, 0, 0, 0});
+  // The person and the remark take the same number as the prices; no pauses.
+  for (std::size_t draw = 0; draw < kDrawsBeforeThePauses; ++draw) {
+    services.QueueRandom({GetParam().random});
+  }
+  for (std::size_t stage = 0; stage < TripStages.size(); ++stage) services.QueueRandom({0});
 
   Travel(board, services);
 
@@ -173,6 +181,7 @@ TEST_F(TripTest, SwitchesTheArsenalWatcherOnUnlessTheCashIs420) {
   }
 }
 
+// A pause of no time that still dispatched events would let a click in where none can come.
 TEST(PauseSeconds, ZeroOrLessReturnsAtOnceWithoutDispatching) {
   ScriptedServices services;
   PauseSeconds(services, 0);
@@ -274,7 +283,7 @@ TEST_F(TripTest, ExitInsideAPauseEndsTheTripThere) {
   EXPECT_EQ(board.DayCount(), 2);
   EXPECT_EQ(board.StageLine(), "Going to airport");
   EXPECT_FALSE(board.LocationListEnabled());
-  EXPECT_EQ(services.RandomsDrawn(), 8u);
+  EXPECT_EQ(services.RandomsDrawn(), kDrawsBeforeThePauses + 2);  // two stages' pauses
 }
 
 }  // namespace

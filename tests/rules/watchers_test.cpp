@@ -1,6 +1,8 @@
 // The three watchers: the rank check and the win, the 420 arsenal, and the
 // Shoot button following the weapons list.
 
+#include "core/watchers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +10,8 @@
 #include "core/market.h"
 #include "core/start_up.h"
 #include "fight/street_fight.h"
+#include "support/in_english.h"
+#include "support/scripted_trip.h"
 #include "support/wired_game.h"
 #include "travel/trip.h"
 
@@ -18,8 +22,7 @@ using testing::WiredGame;
 
 constexpr const char* kWinPrompt =
     "You win!! Would you like to enter your name into the high score?";
-const std::vector<std::string> kArsenal = {"Bazooka", "Gernade Launcher", "Flame Thrower",
-                                           "Sawed Off", "BB Gun"};
+const std::vector<std::string> kArsenal = testing::InEnglish(ArsenalWeapons);
 
 struct RankCase {
   double cash;
@@ -177,8 +180,7 @@ TEST(WatchArsenal, GivesTheArsenalAtTheTickAfterAnyArrivalAt420) {
       {"punch",
        [](WiredGame& g) {
          g.board.SetCash(320);
-         g.services.QueueRandom({4.5 / 20});
-         Punch(g.board, g.services);
+         testing::PunchRow(g.board, g.services, 5);
        }},
       {"cash code",
        [](WiredGame& g) {
@@ -216,7 +218,7 @@ TEST(WatchArsenal, GivesItAgainAfterLeavingAndComingBack) {
   EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Timer3));
   game.services.Tick(GameTimer::Timer3);
   game.board.AppendWeapon(Text::AsIs("Tech-9"));
-  EXPECT_EQ(game.board.WeaponCount(), 6u);
+  EXPECT_EQ(game.board.WeaponCount(), kArsenal.size() + 1);
 
   game.board.SetCash(420);
   game.services.Tick(GameTimer::Timer3);
@@ -247,8 +249,7 @@ TEST(RefreshShoot, FollowsTheWeaponListAtEveryTick) {
   game.services.Tick(GameTimer::Timer2);
   EXPECT_TRUE(game.board.ButtonEnabled(GameButton::Shoot));
 
-  game.services.QueueRandom({13.5 / 20});  // row 14: all guns lost
-  Punch(game.board, game.services);
+  testing::PunchRow(game.board, game.services, 14);  // all guns lost
   EXPECT_TRUE(game.board.ButtonEnabled(GameButton::Shoot));
   game.services.Tick(GameTimer::Timer2);
   EXPECT_FALSE(game.board.ButtonEnabled(GameButton::Shoot));
@@ -259,12 +260,13 @@ TEST(RefreshShoot, FollowsTheWeaponListAtEveryTick) {
   EXPECT_EQ(game.log.Count(BoardField::ButtonEnabled), 1u);
 }
 
+// A Shoot watcher that waited for the arrival would keep Shoot locked through every pause.
 TEST(RefreshShoot, ReenablesShootInTheMiddleOfATrip) {
   WiredGame game;
   game.board.AddLocation("Miami");
   game.board.SelectLocation(0);
   game.board.AppendWeapon(Text::AsIs("Uzi"));
-  game.services.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  testing::ScriptTrip(game.services, {.pauses = {1, 0, 0, 0}});
   bool shoot_during_pause = false;
   game.services.on_pump = [&] {
     if (game.services.waits != 1) return;

@@ -17,7 +17,6 @@
 #include "highscores/made_up_rows.h"
 #include "shell/application.h"
 #include "support/scripted_trip.h"
-#include "travel/encounters.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -31,9 +30,6 @@ constexpr testing::TripScript kTrip = {.person = 51, .remark = 22, .prices = 0.4
 // Big Lou, Some chick, Goldie Lox, Oscar and A stranger, and a v of 3.
 constexpr std::array<int, kMadeUpRowCount> kMadeUpNames = {21, 61, 69, 44, 66};
 constexpr int kMadeUpV = 3;
-
-// The number that draws `index` of `count` equally likely choices.
-double Draw(int index, std::size_t count) { return (index + 0.5) / static_cast<double>(count); }
 
 bool Save(QWidget& window, const QString& folder, const QString& name) {
   const QPixmap picture = window.grab();
@@ -54,9 +50,7 @@ bool StartAndTravel(GameWindow& game) {
   game.window.activateWindow();
   if (!QTest::qWaitForWindowActive(&game.window)) return false;
   testing::ScriptTrip(game.services.script, kTrip);
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                    places->visualItemRect(places->item(kAmsterdam)).center());
+  testing::ClickRow(game.Control<QListWidget>(main_window::List2), kAmsterdam);
   game.Settle();
   return game.Board().DayCount() == 1;
 }
@@ -78,9 +72,9 @@ bool TakeEnglishScreenshots(const QString& folder) {
   game.services.script.AnswerButton(kAnswerYes);
   game.services.script.AnswerText("Ringo");
   for (const int name : kMadeUpNames) {
-    game.services.script.QueueRandom({Draw(name, EncounterNames.size())});
+    game.services.script.QueueRandom({testing::PersonDraw(name)});
   }
-  game.services.script.QueueRandom({Draw(kMadeUpV - 1, kMadeUpScoreSpread)});
+  game.services.script.QueueRandom({testing::Draw(kMadeUpV - 1, kMadeUpScoreSpread)});
   testing::Find<QAction>(game.window, main_window::newe)->trigger();
   if (!testing::Until([&] { return game.window.ScoreBoard().Window() != nullptr; })) return false;
   HighScoreWindow& scores = *game.window.ScoreBoard().Window();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_board.h"
+#include "support/board_printers.h"
 
 namespace brevix::testing {
 

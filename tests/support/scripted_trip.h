@@ -1,14 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
+#include "fight/street_fight.h"
 #include "support/scripted_services.h"
 #include "travel/encounters.h"
 #include "travel/trip.h"
 
 namespace brevix::testing {
 
-// The ten numbers a trip draws, as a test chooses them: whom the player
+// The numbers a trip draws, as a test chooses them: whom the player
 // meets, what they say, where every price falls in its range (0 the lowest,
 // just below 1 the highest), and each stage's pause in whole seconds.
 struct TripScript {
@@ -18,14 +20,37 @@ struct TripScript {
   std::array<int, TripStages.size()> pauses = {};
 };
 
-// Random numbers that give each stage's pause this many seconds: a pause is
-// 0, 1 or 2 seconds, each a third of the random range.
-constexpr double PauseDraw(int seconds) { return (seconds + 0.5) / 3; }
+// The random number that picks choice `index`, counted from 0, of `count`
+// equally likely ones: the middle of its share of the random range, well
+// clear of either neighbour.
+constexpr double Draw(int index, std::size_t count) {
+  return (index + 0.5) / static_cast<double>(count);
+}
+
+// The numbers that meet person `person` and hear remark `remark`.
+constexpr double PersonDraw(int person) { return Draw(person, EncounterNames.size()); }
+constexpr double RemarkDraw(int remark) { return Draw(remark, EncounterRemarks.size()); }
+
+// The number that gives a stage's pause this many whole seconds.
+constexpr double PauseDraw(int seconds) { return Draw(seconds, kPauseChoices); }
+
+// The number that gives a punch row `row` of the outcomes, numbered from 1
+// as the table's rows are.
+constexpr double PunchDraw(int row) { return Draw(row - 1, PunchOutcomes.size()); }
+
+// Punches on `board` for row `row` of the outcomes.
+inline void PunchRow(GameBoard& board, ScriptedServices& services, int row) {
+  services.QueueRandom({PunchDraw(row)});
+  Punch(board, services);
+}
+
+// How many numbers a trip draws: the person, the remark, a price for each
+// good, then one pause for each stage.
+inline constexpr std::size_t kTripDraws = 2 + kCommodityCount + TripStages.size();
 
 // Queues the numbers of one trip, in the order the trip draws them.
 inline void ScriptTrip(ScriptedServices& services, const TripScript& trip = {}) {
-  services.QueueRandom(
-      {(trip.person + 0.5) / EncounterNames.size(), (trip.remark + 0.5) / EncounterRemarks.size()});
+  services.QueueRandom({PersonDraw(trip.person), RemarkDraw(trip.remark)});
   for (int good = 0; good < kCommodityCount; ++good) services.QueueRandom({trip.prices});
   for (const int seconds : trip.pauses) services.QueueRandom({PauseDraw(seconds)});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Every test file is compiled with this header ahead of its own includes, so
-// that all of them print texts alike (tests/CMakeLists.txt).
+// Every test file is compiled with this header ahead of its own includes, by
+// `-include` in tests/CMakeLists.txt, so that all of them print texts alike.
 //
 // GoogleTest prints a C string, a literal included, as a bare pointer when it
 // is compared with anything but a std::string: "Which is: 0x5625f48d74d6".

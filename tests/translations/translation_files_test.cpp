@@ -59,6 +59,7 @@ class TranslationFile : public ::testing::TestWithParam<const char*> {
   }
 };
 
+// A message left untranslated would show in English in the middle of a translated game.
 TEST_P(TranslationFile, TranslatesEveryMessage) {
   const std::vector<Message> messages = Messages();
   EXPECT_GT(messages.size(), 100u);
@@ -69,6 +70,7 @@ TEST_P(TranslationFile, TranslatesEveryMessage) {
   }
 }
 
+// A translation that dropped or renumbered a %1 would lose the place's name or show a bare %1.
 TEST_P(TranslationFile, KeepsThePlacesOfTheEnglish) {
   for (const Message& message : Messages()) {
     EXPECT_EQ(Places(message.translation), Places(message.source))

@@ -146,9 +146,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
       game.services.script.on_pump = [&game, day, end] {
         if (game.services.script.waits == 1 && day->text() == "0") end();
       };
-      auto* places = testing::Find<QListWidget>(window, main_window::List2);
-      QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                        places->visualItemRect(places->item(0)).center());
+      testing::ClickRow(testing::Find<QListWidget>(window, main_window::List2), 0);
       std::abort();  // the trip came back
     }
   }
@@ -156,6 +154,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
 
 class Endings : public ::testing::TestWithParam<std::tuple<Moment, Ending>> {};
 
+// A dialog, timer or trip left running as the player quits would keep the game alive or crash it.
 TEST_P(Endings, EndTheProgramAtOnceWithStatusZero) {
   const auto [moment, ending] = GetParam();
   EXPECT_EXIT(

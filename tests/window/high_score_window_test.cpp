@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/watchers.h"
 #include "design/high_score_layout.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
@@ -47,7 +48,10 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   EXPECT_FALSE(closed->isVisible());
   EXPECT_TRUE(Until([&] { return closed.isNull(); }));
 
-  game.services.script.QueueRandom({69.5 / 70, 69.5 / 70, 69.5 / 70, 69.5 / 70, 69.5 / 70, 0.99});
+  // The last person met for every made-up row, and a v of 9.
+  const double goldie_lox = testing::PersonDraw(EncounterNames.size() - 1);
+  game.services.script.QueueRandom(
+      {goldie_lox, goldie_lox, goldie_lox, goldie_lox, goldie_lox, 0.99});
   board.ShowHighScores("<b>Ringo</b>", "9001");
   form = board.Window();
   ASSERT_NE(form, nullptr);
@@ -108,9 +112,7 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
 
   // The main window plays on while the scores are up.
   testing::ScriptTrip(game.services.script);
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                    places->visualItemRect(places->item(0)).center());
+  testing::ClickRow(game.Control<QListWidget>(main_window::List2), 0);
   EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
   game.Control<QPushButton>(main_window::Command1)->click();
   EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "9489");
@@ -129,7 +131,9 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   game.StartAs("x420");
   auto* weapons = game.Control<QListWidget>(main_window::List1);
   auto* shoot = game.Control<QPushButton>(main_window::Command10);
-  ASSERT_TRUE(Until([&] { return weapons->count() == 5 && shoot->isEnabled(); }));
+  ASSERT_TRUE(Until([&] {
+    return weapons->count() == static_cast<int>(ArsenalWeapons.size()) && shoot->isEnabled();
+  }));
   EXPECT_EQ(weapons->item(1)->text(), "Gernade Launcher");
   EXPECT_TRUE(weapons->selectedItems().isEmpty());
 

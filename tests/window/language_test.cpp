@@ -23,6 +23,7 @@ namespace {
 
 using testing::GameWindow;
 
+// A text the shell shows or says untranslated would reach a German player in English.
 TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   const testing::InLanguage german("de");
   GameWindow game;
@@ -85,6 +86,7 @@ TEST(InGerman, AltAndTheMenusFirstLetterOpensIt) {
   }
 }
 
+// Without Qt's own translation loaded, Yes and No would stay English in a German game.
 TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
   const testing::InLanguage german("de");
   QtRuntimeServices services;

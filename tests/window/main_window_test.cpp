@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "controls/board_label.h"
+#include "core/location_table.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
@@ -108,7 +109,11 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
     label->setPalette(palette);
     labels.append(label);
   }
-  ASSERT_EQ(labels.size(), 22);
+  const std::vector<ControlLayout> designed = MainWindowControls();
+  ASSERT_EQ(labels.size(),
+            std::count_if(designed.begin(), designed.end(), [](const ControlLayout& control) {
+              return control.kind == ControlKind::Label;
+            }));
   const QImage picture = client->grab().toImage();
   for (QLabel* label : labels) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
@@ -180,12 +185,7 @@ TEST(MainWindow, ShortcutsRunNewGameAndTheGreyedOnesNothing) {
 TEST(MainWindow, TabOrderRunsThroughTheDesignedControls) {
   GameWindow game;
   QStringList expected;
-  for (const ControlName name :
-       {main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
-        main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
-        main_window::List1, main_window::List2, main_window::Command9, main_window::Command10}) {
-    expected << ToQString(name);
-  }
+  for (const ControlName name : kTabOrder) expected << ToQString(name);
   QStringList order;
   QWidget* first = game.Control<QWidget>(main_window::Command1);
   QWidget* widget = first;
@@ -208,10 +208,10 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
   }
   auto* places = game.Control<QListWidget>(main_window::List2);
   EXPECT_TRUE(places->isEnabled());
-  ASSERT_EQ(places->count(), 18);
+  ASSERT_EQ(places->count(), static_cast<int>(LocationTable.size()));
   EXPECT_EQ(places->item(0)->text(), "Amsterdam");
   EXPECT_EQ(places->item(3)->text(), "China");
-  EXPECT_EQ(places->item(17)->text(), "The Bronx");
+  EXPECT_EQ(places->item(places->count() - 1)->text(), "The Bronx");
   EXPECT_EQ(places->selectedItems().size(), 0);
   QLocale::setDefault(QLocale::system());
 }
@@ -224,22 +224,19 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   auto* weapons = game.Control<QListWidget>(main_window::List1);
   auto* places = game.Control<QListWidget>(main_window::List2);
 
-  const QRect bat = weapons->visualItemRect(weapons->item(0));
-  QTest::mouseClick(weapons->viewport(), Qt::LeftButton, {}, bat.center());
+  testing::ClickRow(weapons, 0);  // Bat
   EXPECT_EQ(game.Board().SelectedWeapon().English(), "Bat");
 
   // Each pick of a place sets off a trip: script two quick ones.
   for (int trip = 0; trip < 2; ++trip) testing::ScriptTrip(game.services.script);
-  const QRect china = places->visualItemRect(places->item(3));
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, china.center());
+  testing::ClickRow(places, 3);  // China
   EXPECT_EQ(game.Board().SelectedLocation(), "China");
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
 
   // A Ctrl+click on the chosen place keeps it chosen.
-  const QRect colombia = places->visualItemRect(places->item(4));
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, Qt::ControlModifier, colombia.center());
+  testing::ClickRow(places, 4, Qt::ControlModifier);  // Colombia
   EXPECT_EQ(game.Board().SelectedLocation(), "Colombia");
   EXPECT_EQ(places->selectedItems().size(), 1);
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);

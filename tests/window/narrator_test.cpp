@@ -36,22 +36,18 @@ struct Relay : BoardView {
   Narrator& narrator;
 };
 
-struct Game {
+// A board the game's operations change on scripted services, with no
+// window and no wiring: each test runs the operations itself.
+struct ScriptedBoard {
   GameBoard board;
   ScriptedServices services;
   testing::HighScoresSeen no_high_scores;
 };
 
-// A punch that draws row `row` of the twenty.
-void PunchRow(Game& game, int row) {
-  game.services.QueueRandom({(row - 0.5) / 20});
-  Punch(game.board, game.services);
-}
-
 struct NarratedCase {
   const char* name;
-  std::function<void(Game&)> before;  // what the player already knows of
-  std::function<void(Game&)> change;
+  std::function<void(ScriptedBoard&)> before;  // what the player already knows of
+  std::function<void(ScriptedBoard&)> change;
   std::vector<SpokenLine> heard;
 };
 
@@ -63,7 +59,7 @@ class Narrated : public ::testing::TestWithParam<NarratedCase> {};
 // from the board; once taken, the news is not said again.
 TEST_P(Narrated, GivesOneLinePerTopicInOrderOnce) {
   const NarratedCase& row = GetParam();
-  Game game;
+  ScriptedBoard game;
   Narrator narrator(game.board);
   Relay relay(narrator);
   game.board.SetView(&relay);
@@ -76,9 +72,9 @@ TEST_P(Narrated, GivesOneLinePerTopicInOrderOnce) {
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
-const auto kNothing = [](Game&) {};
+const auto kNothing = [](ScriptedBoard&) {};
 
-void AtAmsterdamWithWeed(Game& game, double held) {
+void AtAmsterdamWithWeed(ScriptedBoard& game, double held) {
   game.board.AddLocation("Amsterdam");
   game.board.SetPrice(Commodity::Weed, 11);
   game.board.SetHolding(Commodity::Weed, held);
@@ -89,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Narrated,
     ::testing::Values(
         NarratedCase{"Arrival",
-                     [](Game& game) { game.board.AddLocation("Amsterdam"); },
-                     [](Game& game) {
+                     [](ScriptedBoard& game) { game.board.AddLocation("Amsterdam"); },
+                     [](ScriptedBoard& game) {
                        game.board.SelectLocation(0);
                        // Bob, remark 0, the lowest prices, no pauses.
                        testing::ScriptTrip(game.services);
@@ -100,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {Topic::Message,
                        "Bob from Amsterdam: This town is know for its high quality drugs."}}},
         NarratedCase{"Buy",
-                     [](Game& game) { AtAmsterdamWithWeed(game, 0); },
-                     [](Game& game) { Buy(game.board, game.services, Commodity::Weed); },
+                     [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
+                     [](ScriptedBoard& game) { Buy(game.board, game.services, Commodity::Weed); },
                      {{Topic::Cash, "Cash 44"}, {Topic::Holdings, "Weed held 1"}}},
         NarratedCase{"Sale",
-                     [](Game& game) { AtAmsterdamWithWeed(game, 3); },
-                     [](Game& game) { Sell(game.board, game.services, Commodity::Weed); },
+                     [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 3); },
+                     [](ScriptedBoard& game) { Sell(game.board, game.services, Commodity::Weed); },
                      {{Topic::Cash, "Cash 66"}, {Topic::Holdings, "Weed held 2"}}},
         NarratedCase{"RefusedSale",
-                     [](Game& game) { AtAmsterdamWithWeed(game, 0); },
-                     [](Game& game) {
+                     [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
+                     [](ScriptedBoard& game) {
                        game.services.AnswerButton(kAnswerOk);
                        Sell(game.board, game.services, Commodity::Weed);
                      },
@@ -117,68 +113,68 @@ INSTANTIATE_TEST_SUITE_P(
         NarratedCase{
             "PunchForMoney",
             kNothing,
-            [](Game& game) { PunchRow(game, 5); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 5); },
             {{Topic::Message, "You punched him and got money!"}, {Topic::Cash, "Cash 155"}}},
         NarratedCase{
             "PunchForWeed",
             kNothing,
-            [](Game& game) { PunchRow(game, 1); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
             {{Topic::Message, "You punched him and got weed!"}, {Topic::Holdings, "Weed held 1"}}},
         NarratedCase{"PunchLosingTheGoods",
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        game.board.SetHolding(Commodity::Weed, 2);
                        game.board.SetHolding(Commodity::Heroin, 1);
                      },
-                     [](Game& game) { PunchRow(game, 8); },
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 8); },
                      {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
                       {Topic::Holdings, "Weed held 0, Heroin held 0"}}},
         NarratedCase{
             "PunchForAGun",
-            [](Game& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
-            [](Game& game) { PunchRow(game, 12); },
+            [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 12); },
             {{Topic::Message, "Shit you just got a uzi!!"}, {Topic::Weapons, "Weapon added: Uzi"}}},
         NarratedCase{
             "PunchLosingTheGuns",
-            [](Game& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-            [](Game& game) { PunchRow(game, 14); },
+            [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 14); },
             {{Topic::Message, "You lost all guns"}, {Topic::Weapons, "Weapons list now empty"}}},
         NarratedCase{"PunchLosingGunsNeverHeld",
                      kNothing,
-                     [](Game& game) { PunchRow(game, 15); },
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 15); },
                      {{Topic::Message, "You just got your guns jacked!"}}},
         NarratedCase{"SameShotTwice",
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        game.board.AppendWeapon(Text::AsIs("Uzi"));
                        game.board.SelectWeapon(0);
                      },
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        Shoot(game.board, game.services);
                        Shoot(game.board, game.services);
                      },
                      {{Topic::Message, "You shot 'em with a Uzi"}}},
         NarratedCase{"Arsenal",
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        game.board.SetCash(420);
                        game.board.AppendWeapon(Text::AsIs("Uzi"));
                      },
-                     [](Game& game) { WatchArsenalOnTick(game.board, game.services); },
+                     [](ScriptedBoard& game) { WatchArsenalOnTick(game.board, game.services); },
                      {{Topic::Weapons,
                        "Weapons replaced: Bazooka, Gernade Launcher, Flame "
                        "Thrower, Sawed Off, BB Gun"}}},
         NarratedCase{"NewGameWithANewRank",
                      kNothing,
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        game.services.AnswerText("x600");
                        NewGame(game.board, game.services);
                        CheckRank(game.board, game.services, game.no_high_scores);
                      },
                      {{Topic::Cash, "Cash 600"}, {Topic::Rank, "Rank: Normal Dealer"}}},
         NarratedCase{"NewGameAfterTrading",
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        AtAmsterdamWithWeed(game, 2);
                        game.board.SetCash(70);
                      },
-                     [](Game& game) {
+                     [](ScriptedBoard& game) {
                        game.services.AnswerText("Guest");
                        NewGame(game.board, game.services);
                      },
@@ -186,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
         NarratedCase{
             "NewGameWithTheWeaponCodeAlone",
             kNothing,
-            [](Game& game) {
+            [](ScriptedBoard& game) {
               game.services.AnswerText("g");
               NewGame(game.board, game.services);
             },
             {{Topic::Weapons, "Weapon added: no name"}, {Topic::Rank, "Rank: Cheating Dealer!"}}},
         NarratedCase{"WatchersWithNothingToDo",
-                     [](Game& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-                     [](Game& game) {
+                     [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+                     [](ScriptedBoard& game) {
                        for (int tick = 0; tick < 3; ++tick) {
                          RefreshShoot(game.board);
                          WatchArsenalOnTick(game.board, game.services);
@@ -206,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A trip says nothing on its way, whatever changes meanwhile, and all of it
 // when it arrives.
 TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
-  Game game;
+  ScriptedBoard game;
   Narrator narrator(game.board);
   Relay relay(narrator);
   game.board.SetView(&relay);
@@ -231,7 +227,7 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
 // welcomed with the day and the cash, and what the board held then, weapons
 // and rank included, is not news after that.
 TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
-  Game game;
+  ScriptedBoard game;
   Narrator narrator(game.board);
   Relay relay(narrator);
   game.board.SetView(&relay);
@@ -272,7 +268,7 @@ TEST(Narrator, SaysAnArrivalAloneAndTheRestTogether) {
 // Asked, the narrator says the whole board the player acts on, and each
 // good's line gives that good's own price and holding.
 TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
-  Game game;
+  ScriptedBoard game;
   Narrator narrator(game.board);
   EXPECT_EQ(narrator.WhereThePlayerIs(),
             (QStringList{"Day 0, Cash 55", "Weed 0, held 0", "Acid 0, held 0", "Cocaine 0, held 0",
@@ -295,7 +291,7 @@ TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
 // The arsenal empties the weapons list and fills it anew. When the five
 // weapons it brings are the five already held, that is still news.
 TEST(Narrator, TellsTheArsenalAgainWhenTheSameWeaponsComeBack) {
-  Game game;
+  ScriptedBoard game;
   Narrator narrator(game.board);
   Relay relay(narrator);
   game.board.SetView(&relay);

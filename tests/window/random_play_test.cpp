@@ -25,7 +25,9 @@
 
 #include "controls/board_label.h"
 #include "controls/list_box.h"
+#include "core/location_table.h"
 #include "core/random_source.h"
+#include "core/watchers.h"
 #include "design/high_score_layout.h"
 #include "highscore_window/high_score_window.h"
 #include "shell/main_window.h"
@@ -130,8 +132,7 @@ class RandomPlay {
       Settle();
       last_ = what;
       if (window_.ScoreBoard().Window() != nullptr) ++actions_with_high_scores_;
-      if (weapons_->count() == 5 && weapons_->item(0)->text() == "Bazooka")
-        ++actions_after_arsenal_;
+      if (HoldsTheArsenal()) ++actions_after_arsenal_;
       Check(trips_started_ == trips_arrived_, "a trip did not arrive");
       Check(Board().DayCount() == day_before + (trips_arrived_ - arrivals_before),
             "the day count did not rise by one per trip");
@@ -148,6 +149,11 @@ class RandomPlay {
  private:
   GameBoard& Board() { return window_.Board(); }
 
+  bool HoldsTheArsenal() const {
+    return weapons_->count() == static_cast<int>(ArsenalWeapons.size()) &&
+           weapons_->item(0)->text() == ToQString(ArsenalWeapons.front().english);
+  }
+
   void Check(bool holds, const std::string& promise) {
     if (holds || failed_) return;
     failed_ = true;
@@ -161,11 +167,6 @@ class RandomPlay {
   }
 
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-  void ClickRow(QListWidget* list, int row) {
-    const QRect place = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-  }
 
   void PressInList(QListWidget* list) {
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
@@ -201,13 +202,13 @@ class RandomPlay {
       const int row = services_.Between(0, places_->count() - 1);
       travel_move = moves.size();
       moves.emplace_back("click place " + std::to_string(row),
-                         [this, row] { ClickRow(places_, row); });
+                         [this, row] { testing::ClickRow(places_, row); });
       moves.emplace_back("keys in the places", [this] { PressInList(places_); });
     }
     if (weapons_->count() > 0) {
       const int row = services_.Between(0, weapons_->count() - 1);
       moves.emplace_back("click weapon " + std::to_string(row),
-                         [this, row] { ClickRow(weapons_, row); });
+                         [this, row] { testing::ClickRow(weapons_, row); });
       moves.emplace_back("keys in the weapons", [this] { PressInList(weapons_); });
     }
     moves.emplace_back("Ctrl+N", [this] { Shortcut(Qt::Key_N); });
@@ -248,9 +249,11 @@ class RandomPlay {
     }
     if (choice == 2) Click(buttons_[services_.Between(0, 8)]);  // locked: nothing happens
     if (choice == 3) PressInList(places_);                      // locked too
-    if (choice == 4 && weapons_->count() > 0) ClickRow(weapons_, 0);
+    if (choice == 4 && weapons_->count() > 0) testing::ClickRow(weapons_, 0);
     if (choice == 5) Shortcut(Qt::Key_S);
-    if (choice == 6) ClickRow(places_, services_.Between(0, places_->count() - 1));  // locked
+    if (choice == 6) {
+      testing::ClickRow(places_, services_.Between(0, places_->count() - 1));  // locked
+    }
     nested_ = false;
   }
 
@@ -279,7 +282,7 @@ class RandomPlay {
           "Shoot does not follow the weapons list");
     Check(static_cast<std::size_t>(weapons_->count()) == Board().WeaponCount(),
           "the weapons list and the board disagree");
-    Check(places_->count() == 18, "the place list changed");
+    Check(places_->count() == static_cast<int>(LocationTable.size()), "the place list changed");
   }
 
   std::uint64_t seed_;
@@ -301,6 +304,7 @@ class RandomPlay {
   bool failed_ = false;
 };
 
+// A promise broken only by some rare mix of clicks, dialogs and trips would pass every other test.
 TEST(RandomPlay, TwentyThousandActionsKeepEveryPromiseOfTheBoard) {
   const std::uint64_t seed = FromEnvironment("BREVIX_PLAY_SEED", 20261222);
   const int actions = static_cast<int>(FromEnvironment("BREVIX_PLAY_ACTIONS", 20000));

@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QMessageBox::No, kAnswerNo}),
     [](const auto& test) { return std::string(test.param.label); });
 
+// A box that read its text as rich text would show a typed <b>name</b> in bold, not as typed.
 TEST(MessageBoxes, ShowMarkupAsTypedText) {
   QtRuntimeServices services;
   Qt::TextFormat format = Qt::AutoText;
@@ -206,6 +207,7 @@ TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
   EXPECT_EQ(ticks, ticks_when_off);
 }
 
+// An end by abort or with a failure status would tell the desktop that File > Exit crashed.
 TEST(EndProgramDeathTest, EndsWithStatusZero) {
   EXPECT_EXIT(
       {

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
                      game.Settle();
-                     game.services.script.QueueRandom({4.5 / 20});
+                     game.services.script.QueueRandom({testing::PunchDraw(5)});
                      game.Control<QPushButton>(main_window::Command9)->click();
                    },
                    {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155."}},
@@ -317,7 +318,10 @@ TEST(SpokenChanges, TheTripsProgressIsAStatusShownNotTold) {
   EXPECT_EQ(strip->object(), game.Control<QWidget>(main_window::Frame9));
   EXPECT_EQ(strip->role(), QAccessible::StatusBar);
   EXPECT_EQ(strip->text(QAccessible::Name), "Trip");
-  EXPECT_EQ(strip->childCount(), 4);
+  EXPECT_EQ(strip->childCount(), std::count_if(kOtherControls.begin(), kOtherControls.end(),
+                                               [](const ControlLayout& control) {
+                                                 return control.container == main_window::Frame9;
+                                               }));
 }
 
 // Coming into a list with Tab or Shift+Tab, a screen reader hears the entry
@@ -583,13 +587,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FocusWhenDisabled,
     ::testing::Values(FocusCase{"PunchWithoutAGun", "Guest", main_window::Command9,
                                 [](GameWindow& game) {
-                                  game.services.script.QueueRandom({16.5 / 20});  // nothing happens
+                                  // Row 17: nothing happens.
+                                  game.services.script.QueueRandom({testing::PunchDraw(17)});
                                   PressOnFocus(Qt::Key_Space);
                                 },
                                 main_window::List1},
                       FocusCase{"PunchWithAGun", "gUzi", main_window::Command9,
                                 [](GameWindow& game) {
-                                  game.services.script.QueueRandom({16.5 / 20});
+                                  game.services.script.QueueRandom({testing::PunchDraw(17)});
                                   PressOnFocus(Qt::Key_Space);
                                 },
                                 main_window::Command10},

@@ -43,17 +43,12 @@ WindowState Read(GameWindow& game) {
   return state;
 }
 
-void ClickPlace(GameWindow& game, int row) {
-  auto* places = game.Control<QListWidget>(main_window::List2);
-  const QRect place = places->visualItemRect(places->item(row));
-  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, place.center());
-}
-
 // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
 void ScriptTripWithOneSecondPause(GameWindow& game) {
   testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
 }
 
+// A click whose trip left a control unlocked would let the player trade or travel mid-trip.
 TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   GameWindow game;
   game.StartAs("Guest");
@@ -63,7 +58,7 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
     if (!during) during = Read(game);
   };
 
-  ClickPlace(game, 14);  // Miami
+  testing::ClickRow(game.Control<QListWidget>(main_window::List2), 14);  // Miami
 
   ASSERT_TRUE(during.has_value());
   EXPECT_FALSE(during->places_enabled);
@@ -75,11 +70,11 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
 
   const WindowState after = Read(game);
   EXPECT_TRUE(after.places_enabled);
-  EXPECT_EQ(after.buttons_enabled, 10);
+  EXPECT_EQ(after.buttons_enabled, kGameButtonCount);
   EXPECT_EQ(after.stage, "Begin Trade");
   EXPECT_EQ(after.day, "1");
   EXPECT_EQ(after.progress, 0);
-  EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), 10);
+  EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), kTripProgressMaximum);
   EXPECT_EQ(game.Control<QLabel>(main_window::Label8)->text(), "101");
   EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
 }
@@ -100,7 +95,7 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
     if (locked) return;
     locked = places->grab().toImage();
     EXPECT_TRUE(places->hasFocus());
-    ClickPlace(game, 3);  // China
+    testing::ClickRow(places, 3);  // China
     QTest::keyClick(places, Qt::Key_Down);
     QTest::keyClick(places, Qt::Key_A);
     EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
@@ -111,7 +106,7 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
     QTest::keyClick(weapons, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(weapons->hasFocus());
   };
-  ClickPlace(game, 14);  // Miami
+  testing::ClickRow(places, 14);  // Miami
   ASSERT_TRUE(locked.has_value());
   EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
   EXPECT_EQ(game.Board().SelectedLocation(), "Miami");

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/watchers.h"
+#include "support/in_english.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -28,8 +30,7 @@ using testing::GameWindow;
 // inside its sunken frame.
 constexpr int kRowPixels = 13;
 constexpr int kRowsShown = 3;
-const std::vector<std::string> kArsenal = {"Bazooka", "Gernade Launcher", "Flame Thrower",
-                                           "Sawed Off", "BB Gun"};
+const std::vector<std::string> kArsenal = testing::InEnglish(ArsenalWeapons);
 const int kArsenalSize = static_cast<int>(kArsenal.size());
 
 QListWidget* Weapons(GameWindow& game) { return game.Control<QListWidget>(main_window::List1); }
@@ -92,7 +93,7 @@ TEST(WeaponsList, AClickOnEachOfTheThreeRowsPicksItsWeapon) {
 TEST(WeaponsList, ShowsThreeWholeRowsAndNoSidewaysBar) {
   const std::vector<std::vector<std::string>> cases = {
       {"Uzi", "Gernade Launcher"},
-      {"Bazooka", "Gernade Launcher", "Flame Thrower", "Sawed Off", "BB Gun"},
+      kArsenal,
       {"A launcher of grenades much too long for any list", "Uzi", "Tech-9", "Bat"},
   };
   GameWindow game;

@@ -6,8 +6,12 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
+
+#include "highscores/made_up_rows.h"
+#include "support/scripted_trip.h"
 
 namespace brevix::testing {
 
@@ -50,6 +54,11 @@ void ScriptedWindowServices::PumpEvents() {
 void ScriptedWindowServices::PumpEventsFor(double seconds) {
   qt_.PumpEvents();
   script.PumpEventsFor(seconds);
+}
+
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                    list->visualItemRect(list->item(row)).center());
 }
 
 InLanguage::InLanguage(const char* language)
@@ -122,7 +131,10 @@ QStringList ScreenReaderEvents::Notifications() const {
 }
 
 void ScriptMadeUpRows(GameWindow& game) {
-  game.services.script.QueueRandom({0.5 / 70, 1.5 / 70, 2.5 / 70, 3.5 / 70, 4.5 / 70, 0.0});
+  for (int name = 0; name < kMadeUpRowCount; ++name) {
+    game.services.script.QueueRandom({PersonDraw(name)});
+  }
+  game.services.script.QueueRandom({0.0});
 }
 
 void When(std::function<bool()> ready, std::function<void()> act) {

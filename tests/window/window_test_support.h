@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -68,6 +69,10 @@ template <typename T>
 T* Find(const QObject& parent, ControlName name) {
   return parent.findChild<T*>(ToQString(name));
 }
+
+// Clicks row `row` of `list` in its middle, as the player's mouse does,
+// with `modifiers` held.
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
 
 // The game speaks `language` while this lives, as for a player whose
 // environment asks for it: the game's words and Qt's own.

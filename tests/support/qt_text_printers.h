@@ -1,8 +1,9 @@
 #pragma once
 
 // Every file of the tests on Qt is compiled with this header ahead of its own
-// includes (tests/CMakeLists.txt): a printer seen by one file and not by
-// another would leave the failure messages to whichever the linker kept.
+// includes, by `-include` in tests/CMakeLists.txt: a printer seen by one file
+// and not by another would leave the failure messages to whichever the
+// linker kept.
 //
 // Qt's strings print as their text, alone and in lists; a C string compared
 // with one prints as its text too, not as the pointer GoogleTest would show.
