@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <sstream>
 
 #include "support/scripted_trip.h"
@@ -67,28 +68,15 @@ void PrintTo(Ending ending, std::ostream* out) {
   *out << (ending == Ending::Exit ? "Exit" : "CloseControl");
 }
 
-// Each moment's name, in a switch that the compiler checks covers them all.
-const char* NameOf(Moment moment) {
-  switch (moment) {
-    case Moment::Playing:
-      return "Playing";
-    case Moment::NewGamesPrompt:
-      return "NewGamesPrompt";
-    case Moment::WinPrompt:
-      return "WinPrompt";
-    case Moment::HighScoreName:
-      return "HighScoreName";
-    case Moment::HighScoresOpen:
-      return "HighScoresOpen";
-    case Moment::RefusalBox:
-      return "RefusalBox";
-    case Moment::TripsPause:
-      return "TripsPause";
-  }
-  return "?";
-}
+// Each moment's name, in the order of the moments: the last is TripsPause.
+constexpr std::array kMomentNames = {"Playing",       "NewGamesPrompt", "WinPrompt",
+                                     "HighScoreName", "HighScoresOpen", "RefusalBox",
+                                     "TripsPause"};
+static_assert(kMomentNames.size() == static_cast<std::size_t>(Moment::TripsPause) + 1);
 
-void PrintTo(Moment moment, std::ostream* out) { *out << NameOf(moment); }
+void PrintTo(Moment moment, std::ostream* out) {
+  *out << kMomentNames[static_cast<std::size_t>(moment)];
+}
 
 void End(MainWindow& window, Ending ending) {
   if (ending == Ending::Exit) testing::Find<QAction>(window, main_window::dd)->trigger();
