@@ -20,6 +20,9 @@ using testing::ProgramEnded;
 using testing::ScriptedServices;
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
+// What a trip draws before its first pause: whom the player meets, what they
+// say, and a price for each good.
+constexpr std::size_t kDrawsBeforePauses = 2 + kCommodityCount;
 
 class TripTest : public ::testing::Test {
  protected:
@@ -68,13 +71,13 @@ TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
   Travel(board, services);
 
   EXPECT_EQ(services.ReseedPositions(), (std::vector<std::size_t>{0, 1}));
-  EXPECT_EQ(services.RandomsDrawn(), 10u);
+  EXPECT_EQ(services.RandomsDrawn(), kDrawsBeforePauses + TripStages.size());
   EXPECT_EQ(services.RandomLeft(), 0u);
   ASSERT_EQ(waits.size(), 4u);
   const char* stages[] = {"Packing....", "Going to airport", "Flying....", "Checking in.."};
   for (std::size_t stage = 0; stage < 4; ++stage) {
     EXPECT_EQ(waits[stage].stage, stages[stage]);
-    EXPECT_EQ(waits[stage].drawn, 7 + stage);
+    EXPECT_EQ(waits[stage].drawn, kDrawsBeforePauses + 1 + stage);
   }
   EXPECT_EQ(waits[0].pumps, 1);  // the first pump of the trip is inside the first pause
   EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
@@ -83,7 +86,7 @@ TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
 struct PriceCase {
   const char* label;
   double random;
-  std::array<double, 4> prices;
+  std::array<double, kCommodityCount> prices;  // in Commodity order
 };
 
 void PrintTo(const PriceCase& row, std::ostream* out) { *out << row.label; }
@@ -95,13 +98,12 @@ TEST_P(TripPrices, SpanEachGoodsRange) {
   board.AddLocation("Japan");
   board.SelectLocation(0);
   ScriptedServices services;
-  const double r = GetParam().random;
-  services.QueueRandom({r, r, r, r, r, r, 0, 0, 0, 0});
+  testing::ScriptTrip(services, {.prices = GetParam().random});
 
   Travel(board, services);
 
   for (const Commodity good : kCommodities) {
-    EXPECT_EQ(board.Price(good), GetParam().prices[Index(good)]);
+    EXPECT_EQ(board.Price(good), GetParam().prices[Index(good)]) << "good " << Index(good);
   }
 }
 
@@ -274,7 +276,7 @@ TEST_F(TripTest, ExitInsideAPauseEndsTheTripThere) {
   EXPECT_EQ(board.DayCount(), 2);
   EXPECT_EQ(board.StageLine(), "Going to airport");
   EXPECT_FALSE(board.LocationListEnabled());
-  EXPECT_EQ(services.RandomsDrawn(), 8u);
+  EXPECT_EQ(services.RandomsDrawn(), kDrawsBeforePauses + 2);  // two pauses begun
 }
 
 }  // namespace

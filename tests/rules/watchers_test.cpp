@@ -8,6 +8,7 @@
 #include "core/market.h"
 #include "core/start_up.h"
 #include "fight/street_fight.h"
+#include "support/scripted_trip.h"
 #include "support/wired_game.h"
 #include "travel/trip.h"
 
@@ -264,7 +265,7 @@ TEST(RefreshShoot, ReenablesShootInTheMiddleOfATrip) {
   game.board.AddLocation("Miami");
   game.board.SelectLocation(0);
   game.board.AppendWeapon(Text::AsIs("Uzi"));
-  game.services.QueueRandom({0, 0, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  testing::ScriptTrip(game.services, {.pauses = {1, 0, 0, 0}});
   bool shoot_during_pause = false;
   game.services.on_pump = [&] {
     if (game.services.waits != 1) return;
