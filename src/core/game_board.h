@@ -22,9 +22,10 @@ enum class GameButton {
   Punch = kTradeButtonsPerGood * kCommodityCount,
   Shoot,
 };
-inline constexpr int kGameButtonCount = static_cast<int>(GameButton::Shoot) + 1;
 
 constexpr int Index(GameButton button) { return static_cast<int>(button); }
+
+inline constexpr int kGameButtonCount = Index(GameButton::Shoot) + 1;
 
 constexpr GameButton BuyButton(Commodity good) {
   return GameButton(kTradeButtonsPerGood * Index(good));

@@ -13,8 +13,10 @@ namespace brevix {
 // A table of `Count` rows, the row at `at` being `make_row(at)`.
 template <std::size_t Count, typename MakeRow>
 constexpr auto TableOf(MakeRow make_row) {
-  return [&]<std::size_t... At>(std::index_sequence<At...>) { return std::array{make_row(At)...}; }
-  (std::make_index_sequence<Count>());
+  const auto rows = [&]<std::size_t... At>(std::index_sequence<At...>) {
+    return std::array{make_row(At)...};
+  };
+  return rows(std::make_index_sequence<Count>());
 }
 
 // The rows of every part, part after part.
