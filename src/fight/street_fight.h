@@ -47,7 +47,8 @@ constexpr PunchEffect LoseAllWeapons() { return {PunchEffect::Kind::ClearWeapons
 
 // One row of the table: the message, then its effects in the order they run.
 struct PunchOutcome {
-  static constexpr std::size_t kMostEffects = 5;
+  // The longest row: every good lost, then every gun.
+  static constexpr std::size_t kMostEffects = 2;
 
   // The table is built at compile time, where a row with more effects than
   // a row holds stops the build at this throw.
