@@ -24,8 +24,8 @@ inline constexpr std::array<Commodity, kCommodityCount> kCommodities =
 template <typename Rows>
 constexpr bool OneRowPerGoodInOrder(const Rows& rows) {
   if (std::size(rows) != std::size_t{kCommodityCount}) return false;
-  for (int good = 0; good < kCommodityCount; ++good) {
-    if (rows[good].good != Commodity(good)) return false;
+  for (const Commodity good : kCommodities) {
+    if (rows[Index(good)].good != good) return false;
   }
   return true;
 }
