@@ -185,7 +185,7 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
     board.SetCash(400);
     board.SetPrice(Commodity::Weed, 20);
     board.SetHolding(Commodity::Weed, 1);
-    board.SetButtonEnabled(GameButton::SellWeed, true);
+    board.SetButtonEnabled(SellButton(Commodity::Weed), true);
     QTest::qWait(20);
     Child<QPushButton>(window, main_window::Command2).click();
     arsenal = std::max(arsenal, TimeUntil([&] { return weapons->count() == 5; }));

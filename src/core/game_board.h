@@ -11,49 +11,37 @@
 
 #include "core/commodity.h"
 #include "core/game_text.h"
+#include "core/tables.h"
 
 namespace brevix {
 
-// The ten trade and fight buttons, in the order Command1 to Command10.
+// The trade and fight buttons, in the order Command1 to Command10: each
+// good's Buy and Sell, good by good, then Punch and Shoot.
+inline constexpr int kTradeButtonsPerGood = 2;  // Buy, then Sell
 enum class GameButton {
-  BuyWeed,
-  SellWeed,
-  BuyAcid,
-  SellAcid,
-  BuyCocaine,
-  SellCocaine,
-  BuyHeroin,
-  SellHeroin,
-  Punch,
+  Punch = kTradeButtonsPerGood * kCommodityCount,
   Shoot,
 };
-inline constexpr int kGameButtonCount = 10;
 
 constexpr int Index(GameButton button) { return static_cast<int>(button); }
 
-// Whether the button spends or earns: Buy and Sell. A key pressed twice on one
-// of these trades twice, so the keyboard focus is never handed to one.
-constexpr bool Trades(GameButton button) {
-  switch (button) {
-    case GameButton::BuyWeed:
-    case GameButton::SellWeed:
-    case GameButton::BuyAcid:
-    case GameButton::SellAcid:
-    case GameButton::BuyCocaine:
-    case GameButton::SellCocaine:
-    case GameButton::BuyHeroin:
-    case GameButton::SellHeroin:
-      return true;
-    case GameButton::Punch:
-    case GameButton::Shoot:
-      return false;
-  }
-  return false;
+inline constexpr int kGameButtonCount = Index(GameButton::Shoot) + 1;
+
+constexpr GameButton BuyButton(Commodity good) {
+  return GameButton(kTradeButtonsPerGood * Index(good));
+}
+constexpr GameButton SellButton(Commodity good) {
+  return GameButton(kTradeButtonsPerGood * Index(good) + 1);
 }
 
-// The good a trade button buys or sells: the buttons go Buy and Sell, good
-// by good.
-constexpr Commodity TradedGood(GameButton button) { return Commodity(Index(button) / 2); }
+// Whether the button spends or earns: Buy and Sell. A key pressed twice on one
+// of these trades twice, so the keyboard focus is never handed to one.
+constexpr bool Trades(GameButton button) { return Index(button) < Index(GameButton::Punch); }
+
+// The good a trade button buys or sells.
+constexpr Commodity TradedGood(GameButton button) {
+  return Commodity(Index(button) / kTradeButtonsPerGood);
+}
 
 // Every kind of write the board reports to its view. Where a field has one
 // value per good or per button, the report carries that index.
@@ -205,8 +193,8 @@ class GameBoard {
   TripProgressBar trip_progress_;
   Text rank_panel_{kBeginnerRank};
   Text name_panel_{kOpeningName};
-  std::array<bool, kGameButtonCount> buttons_enabled_ = {true, true, true, true, true,
-                                                         true, true, true, true, true};
+  std::array<bool, kGameButtonCount> buttons_enabled_ =
+      TableOf<kGameButtonCount>([](std::size_t) { return true; });
 };
 
 // Disables or enables Command1 to Command10, in that order.

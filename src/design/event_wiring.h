@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "core/market.h"
 #include "core/start_up.h"
+#include "core/tables.h"
 #include "core/watchers.h"
 #include "design/control_name.h"
 #include "design/game.h"
@@ -29,33 +32,45 @@ struct EventWire {
   Operation run;
 };
 
+// A good's Buy and Sell buttons, as its frame names them.
+template <Commodity good>
+constexpr std::array<EventWire, kTradeButtonsPerGood> TradeWiring() {
+  const GoodsFrameLayout& frame = kGoodsFrames[Index(good)];
+  return {{
+      {frame.buy, ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, good); }},
+      {frame.sell, ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, good); }},
+  }};
+}
+
+// The Buy and Sell buttons of every good, good by good.
+template <std::size_t... Good>
+constexpr auto TradeWiring(std::index_sequence<Good...>) {
+  return Joined(TradeWiring<Commodity(Good)>()...);
+}
+
 // Which operation each control event of the main window runs. No other event
 // has a handler. The window connects these, and the rules' tests wire their
 // boards by the same table.
 // clang-format off
-inline constexpr std::array kEventWiring = {
-    EventWire{main_window::Brevix, ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
-    EventWire{main_window::newe, ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
-    EventWire{main_window::dd, ControlEvent::Click, [](Game& g) { ExitGame(g.board, g.services); }},
-    EventWire{main_window::Command1, ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Weed); }},
-    EventWire{main_window::Command2, ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Weed); }},
-    EventWire{main_window::Command3, ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Acid); }},
-    EventWire{main_window::Command4, ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Acid); }},
-    EventWire{main_window::Command5, ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Cocaine); }},
-    EventWire{main_window::Command6, ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Cocaine); }},
-    EventWire{main_window::Command7, ControlEvent::Click, [](Game& g) { Buy(g.board, g.services, Commodity::Heroin); }},
-    EventWire{main_window::Command8, ControlEvent::Click, [](Game& g) { Sell(g.board, g.services, Commodity::Heroin); }},
-    EventWire{main_window::Command9, ControlEvent::Click, [](Game& g) { Punch(g.board, g.services); }},
-    EventWire{main_window::Command10, ControlEvent::Click, [](Game& g) { Shoot(g.board, g.services); }},
-    EventWire{main_window::List2, ControlEvent::Click, [](Game& g) { Travel(g.board, g.services); }},
-    EventWire{main_window::Label18, ControlEvent::Change,
-              [](Game& g) { WatchArsenalOnCashChange(g.board, g.services); }},
-    EventWire{main_window::Timer1, ControlEvent::Timer,
-              [](Game& g) { CheckRank(g.board, g.services, g.high_scores); }},
-    EventWire{main_window::Timer2, ControlEvent::Timer, [](Game& g) { RefreshShoot(g.board); }},
-    EventWire{main_window::Timer3, ControlEvent::Timer,
-              [](Game& g) { WatchArsenalOnTick(g.board, g.services); }},
-};
+inline constexpr auto kEventWiring = Joined(
+    std::array{
+        EventWire{main_window::Brevix, ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
+        EventWire{main_window::newe, ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
+        EventWire{main_window::dd, ControlEvent::Click, [](Game& g) { ExitGame(g.board, g.services); }},
+    },
+    TradeWiring(std::make_index_sequence<kCommodityCount>()),
+    std::array{
+        EventWire{main_window::Command9, ControlEvent::Click, [](Game& g) { Punch(g.board, g.services); }},
+        EventWire{main_window::Command10, ControlEvent::Click, [](Game& g) { Shoot(g.board, g.services); }},
+        EventWire{main_window::List2, ControlEvent::Click, [](Game& g) { Travel(g.board, g.services); }},
+        EventWire{main_window::Label18, ControlEvent::Change,
+                  [](Game& g) { WatchArsenalOnCashChange(g.board, g.services); }},
+        EventWire{main_window::Timer1, ControlEvent::Timer,
+                  [](Game& g) { CheckRank(g.board, g.services, g.high_scores); }},
+        EventWire{main_window::Timer2, ControlEvent::Timer, [](Game& g) { RefreshShoot(g.board); }},
+        EventWire{main_window::Timer3, ControlEvent::Timer,
+                  [](Game& g) { WatchArsenalOnTick(g.board, g.services); }},
+    });
 // clang-format on
 
 }  // namespace brevix

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "core/game_board.h"
 #include "core/game_text.h"
 #include "core/runtime_services.h"
+#include "core/tables.h"
 #include "design/control_layout.h"
 #include "design/control_name.h"
 
@@ -94,6 +96,8 @@ inline constexpr std::array kGoodsFrames = {  // in Commodity order
                      .buy = main_window::Command7, .sell = main_window::Command8},
 };
 
+static_assert(kGoodsFrames.size() == kCommodityCount, "kGoodsFrames needs one frame for every good");
+
 inline constexpr int kGoodsFrameTop = 60, kGoodsFrameWidth = 1335, kGoodsFrameHeight = 1275;
 inline constexpr TwipsRect kPriceCaptionRect = {60, 300, 495, 255};
 inline constexpr int kPriceFieldTop = 240, kPriceFieldHeight = 375;
@@ -142,12 +146,17 @@ inline constexpr std::array kOtherControls = {
 // Every control in creation order: each container before what it holds.
 std::vector<ControlLayout> MainWindowControls();
 
-// The ten buttons, in GameButton order.
-inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames = {
-    main_window::Command1, main_window::Command2,  main_window::Command3, main_window::Command4,
-    main_window::Command5, main_window::Command6,  main_window::Command7, main_window::Command8,
-    main_window::Command9, main_window::Command10,
-};
+// The buttons, in GameButton order: each good's Buy and Sell from its frame,
+// then Punch and Shoot.
+inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames =
+    TableOf<kGameButtonCount>([](std::size_t at) {
+      const GameButton button = GameButton(at);
+      if (button == GameButton::Punch) return main_window::Command9;
+      if (button == GameButton::Shoot) return main_window::Command10;
+      const Commodity good = TradedGood(button);
+      const GoodsFrameLayout& frame = kGoodsFrames[Index(good)];
+      return button == BuyButton(good) ? frame.buy : frame.sell;
+    });
 
 // The three timers, in GameTimer order.
 inline constexpr std::array<ControlName, kGameTimerCount> kGameTimerNames = {
@@ -192,11 +201,11 @@ inline constexpr std::array kStatusPanels = {
 inline constexpr int kWeaponListRowPixels = 13;
 inline constexpr int kWeaponListScrollBarPixels = 13;
 
-// The order in which the keyboard focus moves.
-inline constexpr std::array kTabOrder = {
-    main_window::Command1, main_window::Command2, main_window::Command3, main_window::Command4,
-    main_window::Command5, main_window::Command6, main_window::Command7, main_window::Command8,
-    main_window::List1,    main_window::List2,    main_window::Command9, main_window::Command10,
-};
+// The order in which the keyboard focus moves: the trade buttons, good by
+// good, then the two lists, then Punch and Shoot.
+inline constexpr auto kTabOrder =
+    Joined(TableOf<Index(GameButton::Punch)>([](std::size_t at) { return kGameButtonNames[at]; }),
+           std::array{main_window::List1, main_window::List2, main_window::Command9,
+                      main_window::Command10});
 
 }  // namespace brevix

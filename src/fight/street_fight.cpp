@@ -7,6 +7,11 @@ namespace brevix {
 
 using enum Commodity;
 
+// The order in which a punch that takes every good empties the holdings,
+// and so the order the window hears of them.
+constexpr auto kGoodsTakenInOrder = std::to_array({Cocaine, Heroin, Acid, Weed});
+static_assert(EveryGoodOnce(kGoodsTakenInOrder), "kGoodsTakenInOrder must name every good once");
+
 constexpr std::array<PunchOutcome, 20> PunchOutcomes = {{
     {Words("Punch", "You punched him and got weed!"), {GainUnit(Weed)}},
     {Words("Punch", "You punched him and got acid!"), {GainUnit(Acid)}},
@@ -15,8 +20,7 @@ constexpr std::array<PunchOutcome, 20> PunchOutcomes = {{
     {Words("Punch", "You punched him and got money!"), {GainCash(100)}},
     {Words("Punch", "You lost all your weed!"), {LoseAll(Weed)}},
     {Words("Punch", "Ouch, he slapped you and took some acid!"), {LoseAll(Acid)}},
-    {Words("Punch", "You just got your ass kicked! You got jack shit!"),
-     {LoseAll(Cocaine), LoseAll(Heroin), LoseAll(Acid), LoseAll(Weed)}},
+    {Words("Punch", "You just got your ass kicked! You got jack shit!"), {LoseAllGoods()}},
     {Words("Punch", "You just lost all money he was from the ghetto"), {CashBecomes(0)}},
     {Words(
          "Punch",
@@ -32,8 +36,7 @@ constexpr std::array<PunchOutcome, 20> PunchOutcomes = {{
     {Words("Punch", "Damn man nothing happened"), {}},
     {Words("Punch", "You fucking got a Tech-9! Damn kick ass!"),
      {GainWeapon(Words("Weapons", "Tech-9"))}},
-    {Words("Punch", "You fucking lost it all man!"),
-     {LoseAll(Cocaine), LoseAll(Heroin), LoseAll(Acid), LoseAll(Weed), LoseAllWeapons()}},
+    {Words("Punch", "You fucking lost it all man!"), {LoseAllGoods(), LoseAllWeapons()}},
     {Words("Punch", "You pussy slapped him!"), {}},
 }};
 
@@ -52,6 +55,9 @@ void Apply(GameBoard& board, const PunchEffect& effect) {
       return;
     case Kind::EmptyHolding:
       board.SetHolding(effect.good, 0);
+      return;
+    case Kind::EmptyEveryHolding:
+      for (const Commodity good : kGoodsTakenInOrder) board.SetHolding(good, 0);
       return;
     case Kind::SetCash:
       board.SetCash(effect.amount);

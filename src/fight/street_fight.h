@@ -13,7 +13,16 @@ namespace brevix {
 
 // What a punch does to the board, one step at a time.
 struct PunchEffect {
-  enum class Kind { None, AddUnit, AddCash, EmptyHolding, SetCash, AddWeapon, ClearWeapons };
+  enum class Kind {
+    None,
+    AddUnit,
+    AddCash,
+    EmptyHolding,
+    EmptyEveryHolding,
+    SetCash,
+    AddWeapon,
+    ClearWeapons
+  };
   Kind kind = Kind::None;
   Commodity good = Commodity::Weed;
   int amount = 0;
@@ -25,6 +34,9 @@ constexpr PunchEffect GainCash(int amount) {
   return {PunchEffect::Kind::AddCash, Commodity::Weed, amount};
 }
 constexpr PunchEffect LoseAll(Commodity good) { return {PunchEffect::Kind::EmptyHolding, good}; }
+// Every good, in the order the outcomes that take them all have always
+// taken them.
+constexpr PunchEffect LoseAllGoods() { return {PunchEffect::Kind::EmptyEveryHolding}; }
 constexpr PunchEffect CashBecomes(int amount) {
   return {PunchEffect::Kind::SetCash, Commodity::Weed, amount};
 }
@@ -35,7 +47,8 @@ constexpr PunchEffect LoseAllWeapons() { return {PunchEffect::Kind::ClearWeapons
 
 // One row of the table: the message, then its effects in the order they run.
 struct PunchOutcome {
-  static constexpr std::size_t kMostEffects = 5;
+  // The longest row: every good lost, then every gun.
+  static constexpr std::size_t kMostEffects = 2;
 
   // The table is built at compile time, where a row with more effects than
   // a row holds stops the build at this throw.

@@ -31,12 +31,14 @@ struct PriceRange {
   int base;
   int spread;
 };
-inline constexpr std::array<PriceRange, kCommodityCount> PriceRanges = {{
+inline constexpr auto PriceRanges = std::to_array<PriceRange>({
     {Commodity::Weed, 10, 40},
     {Commodity::Acid, 30, 100},
     {Commodity::Cocaine, 70, 100},
     {Commodity::Heroin, 100, 100},
-}};
+});
+static_assert(OneRowPerGoodInOrder(PriceRanges),
+              "PriceRanges needs one row for every good, in Commodity order");
 
 // Takes the player to the place selected in the location list: the
 // encounter, new prices, the four staged pauses and the new day. Other

@@ -93,10 +93,13 @@ TEST_P(TradeButton, TradesOneUnitOfItsOwnGoodInItsOwnDirection) {
     EXPECT_EQ(play.board.Holding(good), kHeld + change);
   }
   EXPECT_TRUE(play.services.Dialogs().empty());
-  // The window keeps a repeated key off it, as off every button that trades.
+  // The window keeps a repeated key off it, as off every button that trades,
+  // and the board locks and unlocks it as that good's button.
   const std::optional<GameButton> button = ButtonNamed(row.button);
   ASSERT_TRUE(button.has_value());
   EXPECT_TRUE(Trades(*button));
+  EXPECT_EQ(*button, buys ? BuyButton(row.good) : SellButton(row.good));
+  EXPECT_EQ(TradedGood(*button), row.good);
 }
 
 const TradeRow kTradeRows[] = {TradeRow{main_window::Command1, Commodity::Weed, Direction::Buy},

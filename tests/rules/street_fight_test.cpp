@@ -24,7 +24,7 @@ constexpr const char* kRow16 = "You got jumped and they took all your guns!";
 struct PunchCase {
   int row;
   const char* message;
-  std::array<double, 4> holdings;  // Weed, Acid, Cocaine, Heroin
+  std::array<double, kCommodityCount> holdings;  // in Commodity order
   double cash;
   Weapons weapons;
   std::vector<BoardLog::Write> effects;
@@ -33,8 +33,17 @@ struct PunchCase {
 void PrintTo(const PunchCase& row, std::ostream* out) { *out << "row " << row.row; }
 
 using F = BoardField;
-// The board before every punch below.
-constexpr std::array<double, 4> kHeld = {3, 4, 5, 6};
+using enum Commodity;
+// The board before every punch below: a holding of its own for each good.
+constexpr std::array<double, kCommodityCount> kHeld =
+    TableOf<kCommodityCount>([](std::size_t good) { return 3.0 + double(good); });
+constexpr std::array<double, kCommodityCount> kNoneHeld{};
+// Those holdings with one changed.
+constexpr std::array<double, kCommodityCount> Held(Commodity good, double units) {
+  std::array<double, kCommodityCount> held = kHeld;
+  held[Index(good)] = units;
+  return held;
+}
 constexpr double kCash = 320;
 const Weapons kArmed = {"Uzi"};
 
@@ -79,24 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PunchOutcomeRows,
     ::testing::Values(
         PunchCase{
-            1, "You punched him and got weed!", {4, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
+            1, "You punched him and got weed!", Held(Weed, 4), kCash, kArmed, {{F::Holding, 0}}},
         PunchCase{
-            2, "You punched him and got acid!", {3, 5, 5, 6}, kCash, kArmed, {{F::Holding, 1}}},
+            2, "You punched him and got acid!", Held(Acid, 5), kCash, kArmed, {{F::Holding, 1}}},
         PunchCase{
-            3, "You punched him and got coke!", {3, 4, 6, 6}, kCash, kArmed, {{F::Holding, 2}}},
-        PunchCase{
-            4, "You punched him and got herion!", {3, 4, 5, 7}, kCash, kArmed, {{F::Holding, 3}}},
+            3, "You punched him and got coke!", Held(Cocaine, 6), kCash, kArmed, {{F::Holding, 2}}},
+        PunchCase{4,
+                  "You punched him and got herion!",
+                  Held(Heroin, 7),
+                  kCash,
+                  kArmed,
+                  {{F::Holding, 3}}},
         PunchCase{5, "You punched him and got money!", kHeld, 420, kArmed, {{F::Cash, 0}}},
-        PunchCase{6, "You lost all your weed!", {0, 4, 5, 6}, kCash, kArmed, {{F::Holding, 0}}},
+        PunchCase{6, "You lost all your weed!", Held(Weed, 0), kCash, kArmed, {{F::Holding, 0}}},
         PunchCase{7,
                   "Ouch, he slapped you and took some acid!",
-                  {3, 0, 5, 6},
+                  Held(Acid, 0),
                   kCash,
                   kArmed,
                   {{F::Holding, 1}}},
         PunchCase{8,
                   "You just got your ass kicked! You got jack shit!",
-                  {0, 0, 0, 0},
+                  kNoneHeld,
                   kCash,
                   kArmed,
                   {{F::Holding, 2}, {F::Holding, 3}, {F::Holding, 1}, {F::Holding, 0}}},
@@ -135,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{F::WeaponAdded, 1}}},
         PunchCase{19,
                   "You fucking lost it all man!",
-                  {0, 0, 0, 0},
+                  kNoneHeld,
                   kCash,
                   {},
                   {{F::Holding, 2},

@@ -87,7 +87,7 @@ TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
 struct PriceCase {
   const char* label;
   double random;
-  std::array<double, 4> prices;
+  std::array<double, kCommodityCount> prices;  // in Commodity order
 };
 
 void PrintTo(const PriceCase& row, std::ostream* out) { *out << row.label; }
@@ -100,16 +100,12 @@ TEST_P(TripPrices, SpanEachGoodsRange) {
   board.AddLocation("Japan");
   board.SelectLocation(0);
   ScriptedServices services;
-  // The person and the remark take the same number as the prices; no pauses.
-  for (std::size_t draw = 0; draw < kDrawsBeforeThePauses; ++draw) {
-    services.QueueRandom({GetParam().random});
-  }
-  for (std::size_t stage = 0; stage < TripStages.size(); ++stage) services.QueueRandom({0});
+  testing::ScriptTrip(services, {.prices = GetParam().random});
 
   Travel(board, services);
 
   for (const Commodity good : kCommodities) {
-    EXPECT_EQ(board.Price(good), GetParam().prices[Index(good)]);
+    EXPECT_EQ(board.Price(good), GetParam().prices[Index(good)]) << "good " << Index(good);
   }
 }
 

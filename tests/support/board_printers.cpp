@@ -33,14 +33,10 @@ constexpr Named<BoardField> kFieldNames[] = {
     {BoardField::NamePanel, "NamePanel"},
     {BoardField::ButtonEnabled, "ButtonEnabled"},
 };
-constexpr Named<GameButton> kButtonNames[] = {
-    {GameButton::BuyWeed, "BuyWeed"},       {GameButton::SellWeed, "SellWeed"},
-    {GameButton::BuyAcid, "BuyAcid"},       {GameButton::SellAcid, "SellAcid"},
-    {GameButton::BuyCocaine, "BuyCocaine"}, {GameButton::SellCocaine, "SellCocaine"},
-    {GameButton::BuyHeroin, "BuyHeroin"},   {GameButton::SellHeroin, "SellHeroin"},
-    {GameButton::Punch, "Punch"},           {GameButton::Shoot, "Shoot"},
+constexpr Named<GameButton> kFightButtonNames[] = {
+    {GameButton::Punch, "Punch"},
+    {GameButton::Shoot, "Shoot"},
 };
-static_assert(std::size(kButtonNames) == kGameButtonCount);
 constexpr Named<Commodity> kGoodNames[] = {
     {Commodity::Weed, "Weed"},
     {Commodity::Acid, "Acid"},
@@ -69,6 +65,17 @@ bool IndexIsEntry(BoardField field) {
   return field == BoardField::WeaponAdded || field == BoardField::LocationAdded;
 }
 
+// A trade button as the good it trades; the others by name.
+void PrintButton(GameButton button, std::ostream* out) {
+  if (Index(button) >= 0 && Trades(button)) {
+    *out << (button == BuyButton(TradedGood(button)) ? "BuyButton(" : "SellButton(");
+    PrintNamed("Commodity", kGoodNames, TradedGood(button), out);
+    *out << ')';
+    return;
+  }
+  PrintNamed("GameButton", kFightButtonNames, button, out);
+}
+
 }  // namespace
 
 void PrintTo(BoardField field, std::ostream* out) {
@@ -83,7 +90,7 @@ void PrintTo(const std::pair<BoardField, int>& write, std::ostream* out) {
     PrintNamed("Commodity", kGoodNames, Commodity(index), out);
   } else if (field == BoardField::ButtonEnabled) {
     *out << " of ";
-    PrintNamed("GameButton", kButtonNames, GameButton(index), out);
+    PrintButton(GameButton(index), out);
   } else if (IndexIsEntry(field)) {
     *out << " at entry " << index;
   } else if (index != 0) {

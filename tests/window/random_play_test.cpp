@@ -29,9 +29,11 @@
 #include "core/random_source.h"
 #include "core/watchers.h"
 #include "design/high_score_layout.h"
+#include "design/main_window_layout.h"
 #include "highscore_window/high_score_window.h"
 #include "shell/main_window.h"
 #include "shell/qt_runtime_services.h"
+#include "travel/trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
@@ -247,8 +249,8 @@ class RandomPlay {
       Shortcut(Qt::Key_N);
       ++new_games_in_trips_;
     }
-    if (choice == 2) Click(buttons_[services_.Between(0, 8)]);  // locked: nothing happens
-    if (choice == 3) PressInList(places_);                      // locked too
+    if (choice == 2) Click(buttons_[services_.Between(0, Index(GameButton::Punch))]);  // locked
+    if (choice == 3) PressInList(places_);                                             // locked too
     if (choice == 4 && weapons_->count() > 0) testing::ClickRow(weapons_, 0);
     if (choice == 5) Shortcut(Qt::Key_S);
     if (choice == 6) {
@@ -259,10 +261,10 @@ class RandomPlay {
 
   void CheckBoard() {
     static const QRegularExpression plain_number("^-?(0|[1-9][0-9]*)$");
-    const ControlName numbers[] = {main_window::Label5,  main_window::Label6,  main_window::Label7,
-                                   main_window::Label8,  main_window::Label13, main_window::Label14,
-                                   main_window::Label15, main_window::Label16, main_window::Label18,
-                                   main_window::Label22};
+    std::vector<ControlName> numbers;
+    for (const GoodsFrameLayout& goods : kGoodsFrames) numbers.push_back(goods.price_field);
+    for (const GoodsFrameLayout& goods : kGoodsFrames) numbers.push_back(goods.holding_field);
+    numbers.insert(numbers.end(), {main_window::Label18, main_window::Label22});
     for (const ControlName field : numbers) {
       const QString text = testing::Find<QLabel>(window_, field)->text();
       Check(plain_number.match(text).hasMatch(),
@@ -271,11 +273,10 @@ class RandomPlay {
     for (const Commodity good : kCommodities) {
       Check(Board().Holding(good) >= 0, "a holding fell below 0");
     }
-    const std::pair<double, double> ranges[] = {{11, 50}, {31, 130}, {71, 170}, {101, 200}};
-    for (const Commodity good : kCommodities) {
-      const double price = Board().Price(good);
-      const auto [low, high] = ranges[Index(good)];
-      Check(price == 0 || (price >= low && price <= high), "a price left its range");
+    for (const PriceRange& range : PriceRanges) {
+      const double price = Board().Price(range.good);
+      Check(price == 0 || (price > range.base && price <= range.base + range.spread),
+            "a price left its range");
     }
     Check(punches_this_stop_ <= 1, "punched twice at one stop");
     Check(buttons_[Index(GameButton::Shoot)]->isEnabled() == (weapons_->count() > 0),

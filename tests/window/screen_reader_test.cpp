@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "controls/announcer.h"
 #include "design/high_score_layout.h"
@@ -459,11 +460,16 @@ TEST_P(TradeButtonFocus, SaysItsGoodPriceAndHolding) {
   EXPECT_EQ(told_on_focus(pressed), good_name + " " + price + ", held " + held);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, TradeButtonFocus,
-                         ::testing::Values(GameButton::BuyWeed, GameButton::SellWeed,
-                                           GameButton::BuyAcid, GameButton::SellAcid,
-                                           GameButton::BuyCocaine, GameButton::SellCocaine,
-                                           GameButton::BuyHeroin, GameButton::SellHeroin),
+std::vector<GameButton> TradeButtons() {
+  std::vector<GameButton> buttons;
+  for (const Commodity good : kCommodities) {
+    buttons.push_back(BuyButton(good));
+    buttons.push_back(SellButton(good));
+  }
+  return buttons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TradeButtonFocus, ::testing::ValuesIn(TradeButtons()),
                          [](const auto& test) {
                            return "Command" + std::to_string(Index(test.param) + 1);
                          });
