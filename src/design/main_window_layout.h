@@ -43,6 +43,17 @@ inline constexpr ControlName Timer1{"Timer1"}, Timer2{"Timer2"}, Timer3{"Timer3"
 // The window's keys that no control shows: where the player is, and the
 // File menu opened from the keyboard.
 inline constexpr ControlName WhereAmI{"WhereAmI"}, OpenFileMenu{"OpenFileMenu"};
+
+// What the controls outside the goods frames are, for the code beyond these
+// tables. A good's own controls are named by its good, below.
+inline constexpr ControlName CashSign = Label17, CashField = Label18;
+inline constexpr ControlName MessageField = Label19;
+inline constexpr ControlName TripStageField = Label20, DayCaption = Label21, DayField = Label22;
+inline constexpr ControlName PunchButton = Command9, ShootButton = Command10;
+inline constexpr ControlName WeaponList = List1, PlaceList = List2;
+inline constexpr ControlName FileMenu = mnuitemfile, NewGameItem = newe, SaveGameItem = lol,
+                             LoadGameItem = ijd, MenuSeparator = iou, ExitItem = dd;
+inline constexpr ControlName RankTimer = Timer1, ShootTimer = Timer2, ArsenalTimer = Timer3;
 }  // namespace main_window
 
 inline constexpr WindowLayout kMainWindowLayout = {
@@ -157,6 +168,19 @@ inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames =
       const GoodsFrameLayout& frame = kGoodsFrames[Index(good)];
       return button == BuyButton(good) ? frame.buy : frame.sell;
     });
+
+// A good's controls in its frame, and a button by what it does.
+constexpr ControlName PriceCaption(Commodity good) {
+  return kGoodsFrames[Index(good)].price_caption;
+}
+constexpr ControlName PriceField(Commodity good) { return kGoodsFrames[Index(good)].price_field; }
+constexpr ControlName SupplyCaption(Commodity good) {
+  return kGoodsFrames[Index(good)].supply_caption;
+}
+constexpr ControlName HoldingField(Commodity good) {
+  return kGoodsFrames[Index(good)].holding_field;
+}
+constexpr ControlName ButtonName(GameButton button) { return kGameButtonNames[Index(button)]; }
 
 // The three timers, in GameTimer order.
 inline constexpr std::array<ControlName, kGameTimerCount> kGameTimerNames = {
