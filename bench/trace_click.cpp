@@ -76,7 +76,7 @@ void Settle(TraceServices& services) {
   while (!at_rest) {
     QCoreApplication::processEvents();
     const bool was_recording = std::exchange(recording, false);
-    at_rest = services.AtRest();
+    at_rest = services.Timers().AtRest();
     recording = was_recording;
   }
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "core/commodity.h"
+#include "core/game_board.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace brevix {
+
+class BoardLabel;
+class FocusPolicy;
+class ListBox;
+class NewsAtRest;
+class TimerGate;
+
+// Shows the board in the main window's controls, each write as it happens,
+// in the control that shows its field. A write wakes the watchers' timers
+// first: the label's own change event may switch one on.
+class BoardDisplay : public BoardView {
+ public:
+  // Finds its controls among the children of `window`.
+  BoardDisplay(const QObject& window, const GameBoard& board, FocusPolicy& focus, NewsAtRest& news,
+               TimerGate& timers);
+
+  // Every field, as the window opens.
+  void ShowWholeBoard();
+
+ private:
+  void FieldWritten(BoardField field, int index) override;
+
+  const GameBoard& board_;
+  FocusPolicy& focus_;
+  NewsAtRest& news_;
+  TimerGate& timers_;
+  std::array<BoardLabel*, kCommodityCount> price_fields_{};
+  std::array<BoardLabel*, kCommodityCount> holding_fields_{};
+  BoardLabel* cash_field_;
+  BoardLabel* day_field_;
+  BoardLabel* message_line_;
+  BoardLabel* stage_line_;
+  QProgressBar* trip_progress_;
+  ListBox* weapon_list_;
+  ListBox* location_list_;
+  QLabel* rank_panel_;
+  QLabel* name_panel_;
+};
+
+}  // namespace brevix

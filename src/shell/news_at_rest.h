@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+#include "core/game_board.h"
+
+class QWidget;
+
+namespace brevix {
+
+class Announcer;
+class Narrator;
+class TimerGate;
+
+// Says the news of the board once the game's timers rest: whatever a change
+// set off, the watchers' work included, has happened by then, and the player
+// hears it in one go. News waits while a dialog, today's high scores or
+// another program has the keyboard: the player hears it on coming back.
+class NewsAtRest : public QObject {
+ public:
+  NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers);
+  ~NewsAtRest() override;
+  NewsAtRest(const NewsAtRest&) = delete;
+  NewsAtRest& operator=(const NewsAtRest&) = delete;
+
+  // Every write of the board, as the window is told of it, before the window
+  // shows it.
+  void Written(BoardField field);
+  // The window has the keyboard again.
+  void WindowActivated() { SayHeldNews(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SayNews();
+  void SayHeldNews();
+
+  const QWidget& window_;
+  Narrator& narrator_;
+  Announcer& announcer_;
+  TimerGate& timers_;
+  bool held_ = false;  // for the player's return to the window
+};
+
+}  // namespace brevix
