@@ -53,9 +53,13 @@ namespace {
 
 // The real services with the name prompt answered, every random draw the
 // same, and a clock that a pause moves on at once, so that a trip runs
-// through without waiting and every run makes the same calls.
+// through without waiting. The timers tick at every turn of the event loop,
+// rather than when a millisecond has passed, so that every run makes the
+// same calls.
 class TraceServices : public QtRuntimeServices {
  public:
+  TraceServices() : QtRuntimeServices(0) {}
+
   std::string AskText(const GameWords&, const GameWords&, const Text&) override { return "Trace"; }
   int ShowMessage(const GameWords&, MessageStyle, const GameWords&) override { return kAnswerNo; }
   double NextRandom() override { return 0.5; }
@@ -172,7 +176,9 @@ int main(int argc, char* argv[]) {
   window.Start();
   Settle(services);
 
+  // Found before the recording starts: finding them is not the click's work.
   auto& places = Child<QListWidget>(window, main_window::List2);
+  auto& buy_weed = Child<QPushButton>(window, main_window::Command1);
   const auto click_place = [&places] {
     const QRect place = places.visualItemRect(places.item(0));
     QTest::mouseClick(places.viewport(), Qt::LeftButton, {}, place.center());
@@ -187,7 +193,7 @@ int main(int argc, char* argv[]) {
   entered = &addresses;
   recording = true;
   if (what == "buy") {
-    QTest::mouseClick(&Child<QPushButton>(window, main_window::Command1), Qt::LeftButton);
+    QTest::mouseClick(&buy_weed, Qt::LeftButton);
   } else {
     click_place();
   }

@@ -30,7 +30,11 @@ void TimerGate::Switch(GameTimer timer, bool on) {
 void TimerGate::BoardChanged(std::uint64_t revision) {
   if (revision == board_revision_) return;
   board_revision_ = revision;
-  Wake();
+  for (Gated& timer : timers_) {
+    if (!timer.resting) continue;
+    timer.resting = false;
+    Apply(timer);
+  }
 }
 
 void TimerGate::Wake() {
