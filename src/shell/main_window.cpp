@@ -35,6 +35,10 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   BuildTimers();
   BuildKeys();
   SetTabOrder();
+
+  // What plays the game, on the controls built above. The board is shown
+  // whole before the event wiring connects anything, so that showing it
+  // runs no operation.
   FocusPolicy::Buttons buttons{};
   for (int button = 0; button < kGameButtonCount; ++button) {
     buttons[button] = &Child<QPushButton>(*this, kGameButtonNames[button]);
