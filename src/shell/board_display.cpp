@@ -52,7 +52,8 @@ void BoardDisplay::ShowWholeBoard() {
 }
 
 void BoardDisplay::FieldWritten(BoardField field, int index) {
-  news_.Written(field);
+  if (field == BoardField::MessageLine) news_.MessageWritten();
+  if (field == BoardField::WeaponsCleared) news_.WeaponsCleared();
   timers_.BoardChanged(board_.Revision());
   const auto good = Commodity(index);
   const auto button = GameButton(index);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QObject>
 #include <array>
 
 #include "core/commodity.h"
 #include "core/game_board.h"
 
 class QLabel;
+class QObject;
 class QProgressBar;
 
 namespace brevix {
@@ -18,8 +18,9 @@ class NewsAtRest;
 class TimerGate;
 
 // Shows the board in the main window's controls, each write as it happens,
-// in the control that shows its field. A write wakes the watchers' timers
-// first: the label's own change event may switch one on.
+// in the control that shows its field. Before that, a write that changed
+// the board wakes the watchers' timers, and the news hears of the writes
+// that the board's values cannot show.
 class BoardDisplay : public BoardView {
  public:
   // Finds its controls among the children of `window`.

@@ -18,11 +18,14 @@ NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& ann
 
 NewsAtRest::~NewsAtRest() { timers_.OnRest(nullptr); }
 
-void NewsAtRest::Written(BoardField field) {
+void NewsAtRest::MessageWritten() {
   // A line that changed nothing, such as the same shot twice, is news too:
   // it wakes the timers as a change would, so that it is said once they rest.
-  if (narrator_.Written(field)) timers_.Wake();
+  narrator_.MessageWritten();
+  timers_.Wake();
 }
+
+void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
 
 void NewsAtRest::SayNews() {
   // A dialog may not have the keyboard yet as it opens, and would then be

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include "core/game_board.h"
-
 class QWidget;
 
 namespace brevix {
@@ -23,9 +21,10 @@ class NewsAtRest : public QObject {
   NewsAtRest(const NewsAtRest&) = delete;
   NewsAtRest& operator=(const NewsAtRest&) = delete;
 
-  // Every write of the board, as the window is told of it, before the window
-  // shows it.
-  void Written(BoardField field);
+  // The writes the narrator hears of as they come, each as the window is told
+  // of it and before it shows it.
+  void MessageWritten();
+  void WeaponsCleared();
   // The window has the keyboard again.
   void WindowActivated() { SayHeldNews(); }
 

@@ -23,6 +23,9 @@ class TimerGate {
   static constexpr int kTimerIntervalMs = 1;
 
   explicit TimerGate(int interval_ms = kTimerIntervalMs) : interval_ms_(interval_ms) {}
+  // The QTimers' handlers hold on to the gate where it is.
+  TimerGate(const TimerGate&) = delete;
+  TimerGate& operator=(const TimerGate&) = delete;
 
   // Takes one of the window's timers, with the game's handler to run at its
   // ticks. It stays still, whatever its switch, until StartTicking: no tick
