@@ -54,7 +54,6 @@ void BoardDisplay::ShowWholeBoard() {
 void BoardDisplay::FieldWritten(BoardField field, int index) {
   if (field == BoardField::MessageLine) news_.MessageWritten();
   if (field == BoardField::WeaponsCleared) news_.WeaponsCleared();
-  timers_.BoardChanged(board_.Revision());
   const auto good = Commodity(index);
   const auto button = GameButton(index);
   // clang-format off
@@ -80,6 +79,7 @@ void BoardDisplay::FieldWritten(BoardField field, int index) {
     case BoardField::ButtonEnabled: focus_.SetButtonEnabled(button, board_.ButtonEnabled(button)); break;
   }
   // clang-format on
+  timers_.BoardChanged(board_.Revision());
 }
 
 }  // namespace brevix

@@ -18,9 +18,9 @@ class NewsAtRest;
 class TimerGate;
 
 // Shows the board in the main window's controls, each write as it happens,
-// in the control that shows its field. Before that, a write that changed
-// the board wakes the watchers' timers, and the news hears of the writes
-// that the board's values cannot show.
+// in the control that shows its field. The news hears of the writes that
+// the board's values cannot show, and a write that changed the board wakes
+// the watchers' timers.
 class BoardDisplay : public BoardView {
  public:
   // Finds its controls among the children of `window`.
