@@ -81,7 +81,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) news_->WindowActivated();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && news_) {
+    news_->WindowActivated();
+  }
 }
 
 void MainWindow::BuildClientArea() {
