@@ -39,15 +39,15 @@ class BoardDisplay : public BoardView {
   TimerGate& timers_;
   std::array<BoardLabel*, kCommodityCount> price_fields_{};
   std::array<BoardLabel*, kCommodityCount> holding_fields_{};
-  BoardLabel* cash_field_;
-  BoardLabel* day_field_;
-  BoardLabel* message_line_;
-  BoardLabel* stage_line_;
-  QProgressBar* trip_progress_;
-  ListBox* weapon_list_;
-  ListBox* location_list_;
-  QLabel* rank_panel_;
-  QLabel* name_panel_;
+  BoardLabel* cash_field_ = nullptr;
+  BoardLabel* day_field_ = nullptr;
+  BoardLabel* message_line_ = nullptr;
+  BoardLabel* stage_line_ = nullptr;
+  QProgressBar* trip_progress_ = nullptr;
+  ListBox* weapon_list_ = nullptr;
+  ListBox* location_list_ = nullptr;
+  QLabel* rank_panel_ = nullptr;
+  QLabel* name_panel_ = nullptr;
 };
 
 }  // namespace brevix
