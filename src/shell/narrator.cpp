@@ -36,13 +36,6 @@ void Narrator::Begin() {
   weapons_cleared_ = false;
 }
 
-bool Narrator::WriteIsNews(BoardField field) {
-  if (field == BoardField::WeaponsCleared) weapons_cleared_ = true;
-  if (field != BoardField::MessageLine) return false;
-  message_written_ = true;
-  return true;
-}
-
 std::vector<SpokenLine> Narrator::TakeNews() {
   if (!begun_ || !board_.LocationListEnabled()) return {};
   const Values now = OnTheBoard();

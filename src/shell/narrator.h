@@ -45,9 +45,11 @@ class Narrator {
   // all as it opens. Until then nothing is news; from then on, the first
   // news is the welcome, with the day and the cash.
   void Begin();
-  // Every write of the board, as the window is told of it. Returns whether
-  // the write is news even if it left the board as it was.
-  bool WriteIsNews(BoardField field);
+  // The two writes that the board's values cannot show, as the window is
+  // told of them: the message line, news at every write, even of the line it
+  // held; and the weapons cleared, though the same ones come back.
+  void MessageWritten() { message_written_ = true; }
+  void WeaponsCleared() { weapons_cleared_ = true; }
   // The welcome, the first time; then one line for each topic whose news
   // the player has not heard, in topic order. They have heard it from then
   // on. Nothing during a trip.

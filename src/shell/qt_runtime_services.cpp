@@ -98,66 +98,6 @@ void QtRuntimeServices::PumpEventsFor(double seconds) {
   loop.exec();
 }
 
-void QtRuntimeServices::SwitchTimer(GameTimer timer, bool on) {
-  if (on == on_[Slot(timer)]) return;
-  on_[Slot(timer)] = on;
-  resting_[Slot(timer)] = false;
-  Apply(timer);
-}
-
-void QtRuntimeServices::BindTimer(GameTimer timer, QTimer* qt_timer,
-                                  std::function<void()> on_tick) {
-  timers_[Slot(timer)] = qt_timer;
-  on_tick_[Slot(timer)] = std::move(on_tick);
-  qt_timer->setInterval(timer_interval_ms_);
-  QObject::connect(qt_timer, &QTimer::timeout, qt_timer, [this, timer] { Ticked(timer); });
-  Apply(timer);
-}
-
-void QtRuntimeServices::Ticked(GameTimer timer) {
-  std::uint64_t& last = revision_at_tick_[Slot(timer)];
-  // Same board as at the last tick, whose handler changed nothing: this tick
-  // will find nothing either, and so would every one after it. The handler
-  // still runs this once; the timer rests from the next tick on.
-  const bool nothing_new = last == board_revision_;
-  if (nothing_new) {
-    resting_[Slot(timer)] = true;
-    Apply(timer);
-  }
-  last = board_revision_;
-  on_tick_[Slot(timer)]();
-  if (nothing_new && on_rest_ && AtRest()) on_rest_();
-}
-
-bool QtRuntimeServices::AtRest() const {
-  for (int slot = 0; slot < kGameTimerCount; ++slot) {
-    if (on_[slot] && !resting_[slot]) return false;
-  }
-  return true;
-}
-
-void QtRuntimeServices::BoardChanged(std::uint64_t revision) {
-  board_revision_ = revision;
-  for (int slot = 0; slot < kGameTimerCount; ++slot) {
-    if (!resting_[slot]) continue;
-    resting_[slot] = false;
-    Apply(GameTimer(slot));
-  }
-}
-
-void QtRuntimeServices::StartTicking() {
-  ticking_ = true;
-  for (int slot = 0; slot < kGameTimerCount; ++slot) Apply(GameTimer(slot));
-}
-
-void QtRuntimeServices::Apply(GameTimer timer) {
-  QTimer* qt_timer = timers_[Slot(timer)];
-  if (qt_timer == nullptr) return;
-  const bool run = ticking_ && on_[Slot(timer)] && !resting_[Slot(timer)];
-  if (run && !qt_timer->isActive()) qt_timer->start();
-  if (!run) qt_timer->stop();
-}
-
 void QtRuntimeServices::EndProgram() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   // Nothing of the game may run after this point, not even the handlers that

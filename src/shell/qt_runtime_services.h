@@ -1,24 +1,20 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <utility>
+#include <string>
 
 #include "core/random_source.h"
+#include "shell/timer_gate.h"
 #include "shell/window_services.h"
 
 namespace brevix {
 
 // The runtime services on Qt: real message and input boxes, the local time of
-// day, a steady clock, Qt's event loop and the main window's QTimers.
+// day, a steady clock, Qt's event loop, and the gate to the main window's
+// QTimers.
 class QtRuntimeServices : public WindowServices {
  public:
-  // The game asks for ticks every millisecond.
-  static constexpr int kTimerIntervalMs = 1;
-
-  explicit QtRuntimeServices(int timer_interval_ms = kTimerIntervalMs)
-      : timer_interval_ms_(timer_interval_ms) {}
+  explicit QtRuntimeServices(int timer_interval_ms = TimerGate::kTimerIntervalMs)
+      : timers_(timer_interval_ms) {}
 
   int ShowMessage(const GameWords& prompt, MessageStyle style, const GameWords& title) override;
   std::string AskText(const GameWords& prompt, const GameWords& title,
@@ -33,37 +29,14 @@ class QtRuntimeServices : public WindowServices {
   void PumpEvents() override;
   void PumpEventsFor(double seconds) override;
 
-  void SwitchTimer(GameTimer timer, bool on) override;
+  void SwitchTimer(GameTimer timer, bool on) override { timers_.Switch(timer, on); }
+  TimerGate& Timers() override { return timers_; }
 
   [[noreturn]] void EndProgram() override;
 
-  void BindTimer(GameTimer timer, QTimer* qt_timer, std::function<void()> on_tick) override;
-  void StartTicking() override;
-  void BoardChanged(std::uint64_t revision) override;
-  void OnRest(std::function<void()> on_rest) override { on_rest_ = std::move(on_rest); }
-
-  // Whether every timer rests or is off: whatever the last change set off
-  // has happened, and nothing more will until the board changes again.
-  bool AtRest() const;
-
  private:
-  static constexpr int Slot(GameTimer timer) { return static_cast<int>(timer); }
-  void Apply(GameTimer timer);
-  void Ticked(GameTimer timer);
-
-  static constexpr std::uint64_t kNoTickYet = ~std::uint64_t{0};
-
-  int timer_interval_ms_;
   RandomSource random_;
-  std::array<QTimer*, kGameTimerCount> timers_{};
-  std::array<std::function<void()>, kGameTimerCount> on_tick_;
-  std::array<bool, kGameTimerCount> on_{};
-  std::array<bool, kGameTimerCount> resting_{};
-  std::array<std::uint64_t, kGameTimerCount> revision_at_tick_ = {kNoTickYet, kNoTickYet,
-                                                                  kNoTickYet};
-  std::uint64_t board_revision_ = 0;
-  bool ticking_ = false;
-  std::function<void()> on_rest_;
+  TimerGate timers_;
 };
 
 }  // namespace brevix

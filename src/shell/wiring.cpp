@@ -7,33 +7,32 @@
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
 #include "design/event_wiring.h"
-#include "shell/main_window.h"
 
 namespace brevix {
 namespace {
 
 // Returns false when the window has no such control raising such an event.
-bool Connect(MainWindow& window, const EventWire& wire, Game& game) {
+bool Connect(WiredWindow& window, const EventWire& wire, Game& game) {
   const auto run = [&game, operation = wire.run] { operation(game); };
+  QObject& controls = window.Controls();
   const QString name = ToQString(wire.source);
   switch (wire.event) {
     case ControlEvent::Load:
-      return window.objectName() == name &&
-             QObject::connect(&window, &MainWindow::Load, &window, run);
+      return window.ConnectLoad(wire.source, run);
     case ControlEvent::Click:
-      if (auto* button = window.findChild<QPushButton*>(name)) {
-        return QObject::connect(button, &QPushButton::clicked, &window, run);
+      if (auto* button = controls.findChild<QPushButton*>(name)) {
+        return QObject::connect(button, &QPushButton::clicked, &controls, run);
       }
-      if (auto* item = window.findChild<QAction*>(name)) {
-        return QObject::connect(item, &QAction::triggered, &window, run);
+      if (auto* item = controls.findChild<QAction*>(name)) {
+        return QObject::connect(item, &QAction::triggered, &controls, run);
       }
-      if (auto* list = window.findChild<ListBox*>(name)) {
-        return QObject::connect(list, &ListBox::Click, &window, run);
+      if (auto* list = controls.findChild<ListBox*>(name)) {
+        return QObject::connect(list, &ListBox::Click, &controls, run);
       }
       return false;
     case ControlEvent::Change:
-      if (auto* label = window.findChild<BoardLabel*>(name)) {
-        return QObject::connect(label, &BoardLabel::Change, &window, run);
+      if (auto* label = controls.findChild<BoardLabel*>(name)) {
+        return QObject::connect(label, &BoardLabel::Change, &controls, run);
       }
       return false;
     case ControlEvent::Timer:
@@ -44,7 +43,7 @@ bool Connect(MainWindow& window, const EventWire& wire, Game& game) {
 
 }  // namespace
 
-void ConnectEventWiring(MainWindow& window, Game& game) {
+void ConnectEventWiring(WiredWindow& window, Game& game) {
   for (const EventWire& wire : kEventWiring) {
     if (!Connect(window, wire, game)) {
       qFatal("The event wiring names a control the window lacks: %.*s",

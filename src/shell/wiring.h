@@ -1,13 +1,33 @@
 #pragma once
 
+#include <functional>
+
+#include "design/control_name.h"
 #include "design/game.h"
+
+class QObject;
 
 namespace brevix {
 
-class MainWindow;
+// A window as its event wiring sees it: the controls among its children,
+// found by their designer names, its own Load event and its timers.
+class WiredWindow {
+ public:
+  // The object whose children are the window's controls.
+  virtual QObject& Controls() = 0;
+  // Runs `run` at the window's Load event. Returns false if the window is
+  // not the one of that designer name.
+  virtual bool ConnectLoad(ControlName name, std::function<void()> run) = 0;
+  // Has the timer of that designer name run `on_tick` at each of its ticks.
+  // Returns false if there is none.
+  virtual bool BindTimer(ControlName name, std::function<void()> on_tick) = 0;
+
+ protected:
+  ~WiredWindow() = default;
+};
 
 // Binds each control event of the main window to the one operation that
 // the event wiring gives it.
-void ConnectEventWiring(MainWindow& window, Game& game);
+void ConnectEventWiring(WiredWindow& window, Game& game);
 
 }  // namespace brevix

@@ -29,10 +29,13 @@ namespace {
 
 using testing::ScriptedServices;
 
-// The board tells the narrator of each write, as the window does.
+// The board tells the narrator of the writes it hears of, as the window does.
 struct Relay : BoardView {
   explicit Relay(Narrator& to) : narrator(to) {}
-  void FieldWritten(BoardField field, int /*index*/) override { narrator.WriteIsNews(field); }
+  void FieldWritten(BoardField field, int /*index*/) override {
+    if (field == BoardField::MessageLine) narrator.MessageWritten();
+    if (field == BoardField::WeaponsCleared) narrator.WeaponsCleared();
+  }
   Narrator& narrator;
 };
 

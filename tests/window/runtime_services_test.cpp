@@ -179,28 +179,28 @@ TEST(EventPump, DispatchesWaitingEventsAndWaitsOutItsTime) {
 // that changes at every tick keeps them from resting.
 TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
   {
-    QtRuntimeServices services;
+    TimerGate gate;
     QTimer timer;
-    services.BindTimer(GameTimer::Timer2, &timer, [] {});
+    gate.Bind(GameTimer::Timer2, timer, [] {});
     EXPECT_EQ(timer.interval(), 1);
   }
-  QtRuntimeServices services(0);
+  TimerGate gate(0);
   QTimer timer;
   int ticks = 0;
-  services.BindTimer(GameTimer::Timer2, &timer, [&] {
+  gate.Bind(GameTimer::Timer2, timer, [&] {
     ++ticks;
-    services.BoardChanged(static_cast<std::uint64_t>(ticks));
+    gate.BoardChanged(static_cast<std::uint64_t>(ticks));
   });
-  services.SwitchTimer(GameTimer::Timer2, true);
+  gate.Switch(GameTimer::Timer2, true);
   QCoreApplication::processEvents();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(ticks, 0);
 
-  services.StartTicking();
+  gate.StartTicking();
   for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
   EXPECT_GE(ticks, 3);
 
-  services.SwitchTimer(GameTimer::Timer2, false);
+  gate.Switch(GameTimer::Timer2, false);
   const int ticks_when_off = ticks;
   for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
   EXPECT_FALSE(timer.isActive());

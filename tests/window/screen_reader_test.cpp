@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -221,6 +222,30 @@ TEST(SpokenChanges, WaitWhileAnotherWindowHasTheKeyboard) {
 
   game.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
+}
+
+// A dialog that closes before it ever had the keyboard leaves the window
+// active all along, as when the desktop is slow to hand the keyboard over:
+// the news the dialog held is said as it closes, not kept until the player
+// next comes back from elsewhere.
+TEST(SpokenChanges, WaitWhileADialogIsOpenThoughTheWindowKeepsTheKeyboard) {
+  GameWindow game;
+  Begin(game, "Guest");
+  ScreenReaderEvents heard;
+  QDialog dialog(&game.window);
+  dialog.setModal(true);
+  dialog.show();
+  QCoreApplication::processEvents();
+  QApplication::setActiveWindow(&game.window);
+
+  game.Board().SetCash(60);
+  game.Settle();
+  ASSERT_TRUE(game.window.isActiveWindow());
+  EXPECT_EQ(heard.Notifications(), QStringList());
+
+  dialog.hide();
   game.Settle();
   EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
 }

@@ -50,15 +50,10 @@ class ScriptedWindowServices : public WindowServices {
   void SwitchTimer(GameTimer timer, bool on) override { qt_.SwitchTimer(timer, on); }
   [[noreturn]] void EndProgram() override { qt_.EndProgram(); }
 
-  void BindTimer(GameTimer timer, QTimer* qt_timer, std::function<void()> on_tick) override {
-    qt_.BindTimer(timer, qt_timer, std::move(on_tick));
-  }
-  void StartTicking() override { qt_.StartTicking(); }
-  void BoardChanged(std::uint64_t revision) override { qt_.BoardChanged(revision); }
-  void OnRest(std::function<void()> on_rest) override { qt_.OnRest(std::move(on_rest)); }
+  TimerGate& Timers() override { return qt_.Timers(); }
 
   // Whether every timer rests or is off.
-  bool AtRest() const { return qt_.AtRest(); }
+  bool AtRest() { return qt_.Timers().AtRest(); }
 
  private:
   QtRuntimeServices qt_{0};

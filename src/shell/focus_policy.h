@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "core/game_board.h"
+
+class QPushButton;
+class QWidget;
+
+namespace brevix {
+
+class Narrator;
+
+// Where the keyboard focus may go in the main window. A key pressed twice on
+// a button that trades trades twice, so the focus is never handed to one.
+// A trade button says its good's price and holding as it takes the focus,
+// as they are then.
+class FocusPolicy : public QObject {
+ public:
+  using Buttons = std::array<QPushButton*, kGameButtonCount>;
+
+  FocusPolicy(const QWidget& window, const Buttons& buttons, const Narrator& narrator);
+
+  // The one place that enables and disables the buttons. A button gives up
+  // the keyboard focus before it goes grey, rather than leave Qt to hand it
+  // to the next control in the tab order: after Punch that would be Buy of
+  // Weed, where a second Space spends.
+  void SetButtonEnabled(GameButton button, bool enabled);
+
+ private:
+  void MoveFocusOff(const QWidget& control);
+  bool TakesFocusSafely(const QWidget& control) const;
+  bool IsTradeButton(const QWidget& control) const;
+  void FocusTaken(QWidget* control);
+
+  const QWidget& window_;
+  Buttons buttons_;
+  const Narrator& narrator_;
+};
+
+}  // namespace brevix

@@ -1,0 +1,61 @@
+#include "shell/news_at_rest.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "controls/announcer.h"
+#include "shell/narrator.h"
+#include "shell/timer_gate.h"
+
+namespace brevix {
+
+NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer,
+                       TimerGate& timers)
+    : window_(window), narrator_(narrator), announcer_(announcer), timers_(timers) {
+  timers_.OnRest([this] { SayNews(); });
+}
+
+NewsAtRest::~NewsAtRest() { timers_.OnRest(nullptr); }
+
+void NewsAtRest::MessageWritten() {
+  // A line that changed nothing, such as the same shot twice, is news too:
+  // it wakes the timers as a change would, so that it is said once they rest.
+  narrator_.MessageWritten();
+  timers_.Wake();
+}
+
+void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
+
+void NewsAtRest::SayNews() {
+  // A dialog may not have the keyboard yet as it opens, and would then be
+  // heard after the news.
+  QWidget* dialog = QApplication::activeModalWidget();
+  held_ = !window_.isActiveWindow() || dialog != nullptr;
+  if (held_) {
+    // A dialog that closes before it ever had the keyboard leaves the window
+    // active all along: its closing is the player's return.
+    if (dialog != nullptr) dialog->installEventFilter(this);
+    return;
+  }
+  for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
+    announcer_.Say(utterance);
+  }
+}
+
+// The player is back from a dialog, or from today's high scores: what
+// waited for them is said once the timers rest again.
+void NewsAtRest::SayHeldNews() {
+  if (held_) timers_.Wake();
+}
+
+bool NewsAtRest::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isModal()) {
+    watched->removeEventFilter(this);
+    SayHeldNews();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace brevix
