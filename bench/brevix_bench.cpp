@@ -135,7 +135,7 @@ int RunIdle(MainWindow&, BenchServices&, int seconds) {
 }
 
 int RunTrips(MainWindow& window, BenchServices& services, int seconds) {
-  auto* places = &Child<QListWidget>(window, main_window::List2);
+  auto* places = &Child<QListWidget>(window, main_window::PlaceList);
   const Stretch stretch;
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   int trips = 0;
@@ -172,8 +172,8 @@ double TimeUntil(const std::function<bool()>& reacted) {
 
 int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
   GameBoard& board = window.Board();
-  auto* weapons = &Child<QListWidget>(window, main_window::List1);
-  auto* shoot = &Child<QPushButton>(window, main_window::Command10);
+  auto* weapons = &Child<QListWidget>(window, main_window::WeaponList);
+  auto* shoot = &Child<QPushButton>(window, main_window::ShootButton);
   auto* rank = &Child<QLabel>(window, main_window::RankPanel);
   double arsenal = 0, shoot_after_punch = 0, rank_after_new_game = 0;
 
@@ -187,7 +187,7 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
     board.SetHolding(Commodity::Weed, 1);
     board.SetButtonEnabled(SellButton(Commodity::Weed), true);
     QTest::qWait(20);
-    Child<QPushButton>(window, main_window::Command2).click();
+    Child<QPushButton>(window, ButtonName(SellButton(Commodity::Weed))).click();
     arsenal = std::max(arsenal, TimeUntil([&] { return weapons->count() == 5; }));
 
     // Shoot after a punch takes every gun (row 14).
@@ -195,14 +195,14 @@ int RunWatchers(MainWindow& window, BenchServices& services, int rounds) {
     services.next_random = 13.5 / 20;
     board.SetButtonEnabled(GameButton::Punch, true);
     QTest::qWait(20);
-    Child<QPushButton>(window, main_window::Command9).click();
+    Child<QPushButton>(window, main_window::PunchButton).click();
     shoot_after_punch = std::max(shoot_after_punch, TimeUntil([&] { return !shoot->isEnabled(); }));
 
     // The rank after a new game that starts with 600.
     QTest::qWait(20);
     services.name = "x600";
     rank->setText("?");
-    Child<QAction>(window, main_window::newe).trigger();
+    Child<QAction>(window, main_window::NewGameItem).trigger();
     rank_after_new_game =
         std::max(rank_after_new_game, TimeUntil([&] { return rank->text() == "Normal Dealer"; }));
     services.name = "Guest";

@@ -177,8 +177,8 @@ int main(int argc, char* argv[]) {
   Settle(services);
 
   // Found before the recording starts: finding them is not the click's work.
-  auto& places = Child<QListWidget>(window, main_window::List2);
-  auto& buy_weed = Child<QPushButton>(window, main_window::Command1);
+  auto& places = Child<QListWidget>(window, main_window::PlaceList);
+  auto& buy_weed = Child<QPushButton>(window, ButtonName(BuyButton(Commodity::Weed)));
   const auto click_place = [&places] {
     const QRect place = places.visualItemRect(places.item(0));
     QTest::mouseClick(places.viewport(), Qt::LeftButton, {}, place.center());

@@ -15,8 +15,8 @@
 
 namespace brevix {
 
-// The trade and fight buttons, in the order Command1 to Command10: each
-// good's Buy and Sell, good by good, then Punch and Shoot.
+// The trade and fight buttons, in the window's order: each good's Buy and
+// Sell, good by good, then Punch and Shoot.
 inline constexpr int kTradeButtonsPerGood = 2;  // Buy, then Sell
 enum class GameButton {
   Punch = kTradeButtonsPerGood * kCommodityCount,
@@ -197,7 +197,7 @@ class GameBoard {
       TableOf<kGameButtonCount>([](std::size_t) { return true; });
 };
 
-// Disables or enables Command1 to Command10, in that order.
+// Disables or enables every button, in GameButton order.
 void SetAllButtonsEnabled(GameBoard& board, bool enabled);
 
 }  // namespace brevix

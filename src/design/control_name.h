@@ -4,8 +4,8 @@
 
 namespace brevix {
 
-// A control's name as the designer gave it: "Label18", "Command9". Each is
-// written once, as a constant beside the layout table that makes the
+// A control's name as the designer gave it, and as Qt knows the widget.
+// Each is written once, as a constant beside the layout table that makes the
 // control, and everything else names a control by its constant; a misspelt
 // name then fails to build, where a string would fail only at run time.
 class ControlName {

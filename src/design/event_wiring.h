@@ -55,20 +55,20 @@ constexpr auto TradeWiring(std::index_sequence<Good...>) {
 inline constexpr auto kEventWiring = Joined(
     std::array{
         EventWire{main_window::Brevix, ControlEvent::Load, [](Game& g) { StartUp(g.board, g.services); }},
-        EventWire{main_window::newe, ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
-        EventWire{main_window::dd, ControlEvent::Click, [](Game& g) { ExitGame(g.board, g.services); }},
+        EventWire{main_window::NewGameItem, ControlEvent::Click, [](Game& g) { NewGame(g.board, g.services); }},
+        EventWire{main_window::ExitItem, ControlEvent::Click, [](Game& g) { ExitGame(g.board, g.services); }},
     },
     TradeWiring(std::make_index_sequence<kCommodityCount>()),
     std::array{
-        EventWire{main_window::Command9, ControlEvent::Click, [](Game& g) { Punch(g.board, g.services); }},
-        EventWire{main_window::Command10, ControlEvent::Click, [](Game& g) { Shoot(g.board, g.services); }},
-        EventWire{main_window::List2, ControlEvent::Click, [](Game& g) { Travel(g.board, g.services); }},
-        EventWire{main_window::Label18, ControlEvent::Change,
+        EventWire{main_window::PunchButton, ControlEvent::Click, [](Game& g) { Punch(g.board, g.services); }},
+        EventWire{main_window::ShootButton, ControlEvent::Click, [](Game& g) { Shoot(g.board, g.services); }},
+        EventWire{main_window::PlaceList, ControlEvent::Click, [](Game& g) { Travel(g.board, g.services); }},
+        EventWire{main_window::CashField, ControlEvent::Change,
                   [](Game& g) { WatchArsenalOnCashChange(g.board, g.services); }},
-        EventWire{main_window::Timer1, ControlEvent::Timer,
+        EventWire{main_window::RankTimer, ControlEvent::Timer,
                   [](Game& g) { CheckRank(g.board, g.services, g.high_scores); }},
-        EventWire{main_window::Timer2, ControlEvent::Timer, [](Game& g) { RefreshShoot(g.board); }},
-        EventWire{main_window::Timer3, ControlEvent::Timer,
+        EventWire{main_window::ShootTimer, ControlEvent::Timer, [](Game& g) { RefreshShoot(g.board); }},
+        EventWire{main_window::ArsenalTimer, ControlEvent::Timer,
                   [](Game& g) { WatchArsenalOnTick(g.board, g.services); }},
     });
 // clang-format on

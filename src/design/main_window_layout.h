@@ -48,7 +48,8 @@ inline constexpr ControlName WhereAmI{"WhereAmI"}, OpenFileMenu{"OpenFileMenu"};
 // tables. A good's own controls are named by its good, below.
 inline constexpr ControlName CashSign = Label17, CashField = Label18;
 inline constexpr ControlName MessageField = Label19;
-inline constexpr ControlName TripStageField = Label20, DayCaption = Label21, DayField = Label22;
+inline constexpr ControlName TripStrip = Frame9, TripStageField = Label20, TripBar = ProgressBar1;
+inline constexpr ControlName DayCaption = Label21, DayField = Label22;
 inline constexpr ControlName PunchButton = Command9, ShootButton = Command10;
 inline constexpr ControlName WeaponList = List1, PlaceList = List2;
 inline constexpr ControlName FileMenu = mnuitemfile, NewGameItem = newe, SaveGameItem = lol,

@@ -51,7 +51,7 @@ HighScoreWindow::HighScoreWindow() {
   for (int row = 1; row <= kHighScoreRowCount; ++row)
     NameLabel(*this, row).setBuddy(&ScoreLabel(*this, row));
   // "ok" is the one control that takes the focus; Esc presses it too.
-  auto& ok = Child<QPushButton>(*this, high_score_window::Command1);
+  auto& ok = Child<QPushButton>(*this, high_score_window::OkButton);
   ok.setDefault(true);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, &ok, &QPushButton::click);
   const TwipsRect& client = kHighScoreWindowLayout.client_on_screen;
@@ -89,7 +89,7 @@ void HighScoreBoard::ShowHighScores(std::string_view name, std::string_view scor
 
 void HighScoreBoard::Load() {
   form_ = new HighScoreWindow;
-  QObject::connect(&Child<QPushButton>(*form_, high_score_window::Command1), &QPushButton::clicked,
+  QObject::connect(&Child<QPushButton>(*form_, high_score_window::OkButton), &QPushButton::clicked,
                    form_, [this] { CloseHighScores(); });
   QObject::connect(form_, &HighScoreWindow::CloseRequested, form_, [this] { CloseHighScores(); });
   FillMadeUpRows();

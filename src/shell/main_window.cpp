@@ -104,8 +104,8 @@ void MainWindow::BuildClientArea() {
     Child<BoardLabel>(*client, goods.holding_field)
         .setAccessibleDescription(Translated(Words("MainWindow", "%1 held"), {name}));
   }
-  weapon_list_ = &Child<ListBox>(*client, main_window::List1);
-  location_list_ = &Child<ListBox>(*client, main_window::List2);
+  weapon_list_ = &Child<ListBox>(*client, main_window::WeaponList);
+  location_list_ = &Child<ListBox>(*client, main_window::PlaceList);
   weapon_list_->setAccessibleName(Translated(Words("MainWindow", "Weapons")));
   weapon_list_->SetScrollBarExtent(kWeaponListScrollBarPixels);
   weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
@@ -118,7 +118,7 @@ void MainWindow::BuildClientArea() {
   // The trip strip tells how the trip goes, as a status bar would; a screen
   // reader then reads its progress when asked, rather than step by step
   // while the trip runs and, for the last steps, after it has arrived.
-  Child<Frame>(*client, main_window::Frame9)
+  Child<Frame>(*client, main_window::TripStrip)
       .SetAccessibleRole(QAccessible::StatusBar, Translated(Words("MainWindow", "Trip")));
 
   // The lists report what the player picks into the board; what a pick then
@@ -136,7 +136,7 @@ void MainWindow::BuildClientArea() {
 void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(Translated(kFileMenuCaption));
   file_menu_ = file;
-  file->setObjectName(ToQString(main_window::mnuitemfile));
+  file->setObjectName(ToQString(main_window::FileMenu));
   for (const auto& [name, caption, ctrl_key, enabled] : kFileMenu) {
     QAction* item =
         caption.english.empty() ? file->addSeparator() : file->addAction(Translated(caption));

@@ -53,7 +53,7 @@ TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
   std::vector<GameWords> ranks = {kBeginnerRank, kCheaterRank};
   for (const RankRule& rule : RankLadder) ranks.push_back(rule.title);
   const std::pair<ControlName, std::vector<GameWords>> values[] = {
-      {main_window::Label20, stages},
+      {main_window::TripStageField, stages},
       {main_window::RankPanel, ranks},
       {main_window::NamePanel, {kCheaterName}},
   };
@@ -63,7 +63,7 @@ TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
       EXPECT_TRUE(FitsOnOneLine(label, Translated(value), 0)) << name << " " << Translated(value);
     }
   }
-  const QLabel& message = *game.Control<QLabel>(main_window::Label19);
+  const QLabel& message = *game.Control<QLabel>(main_window::MessageField);
   EXPECT_TRUE(FitsWrapped(message, Translated(kOpeningMessage))) << message.text();
 
   for (QLabel* label : game.window.findChildren<QLabel*>()) {
@@ -93,8 +93,9 @@ TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
 TEST_P(TranslatedLayout, ShowsTheWindowInTheLanguage) {
   const testing::InLanguage language(GetParam());
   GameWindow game;
-  EXPECT_NE(game.Control<QPushButton>(main_window::Command9)->text(), "Punch");
-  EXPECT_NE(game.Control<QLabel>(main_window::Label19)->text(), ToQString(kOpeningMessage.english));
+  EXPECT_NE(game.Control<QPushButton>(main_window::PunchButton)->text(), "Punch");
+  EXPECT_NE(game.Control<QLabel>(main_window::MessageField)->text(),
+            ToQString(kOpeningMessage.english));
   EXPECT_NE(game.window.windowTitle(), ToQString(kMainWindowLayout.caption.english));
 }
 

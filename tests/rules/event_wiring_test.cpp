@@ -102,14 +102,15 @@ TEST_P(TradeButton, TradesOneUnitOfItsOwnGoodInItsOwnDirection) {
   EXPECT_EQ(TradedGood(*button), row.good);
 }
 
-const TradeRow kTradeRows[] = {TradeRow{main_window::Command1, Commodity::Weed, Direction::Buy},
-                               TradeRow{main_window::Command2, Commodity::Weed, Direction::Sell},
-                               TradeRow{main_window::Command3, Commodity::Acid, Direction::Buy},
-                               TradeRow{main_window::Command4, Commodity::Acid, Direction::Sell},
-                               TradeRow{main_window::Command5, Commodity::Cocaine, Direction::Buy},
-                               TradeRow{main_window::Command6, Commodity::Cocaine, Direction::Sell},
-                               TradeRow{main_window::Command7, Commodity::Heroin, Direction::Buy},
-                               TradeRow{main_window::Command8, Commodity::Heroin, Direction::Sell}};
+const TradeRow kTradeRows[] = {
+    TradeRow{ButtonName(BuyButton(Commodity::Weed)), Commodity::Weed, Direction::Buy},
+    TradeRow{ButtonName(SellButton(Commodity::Weed)), Commodity::Weed, Direction::Sell},
+    TradeRow{ButtonName(BuyButton(Commodity::Acid)), Commodity::Acid, Direction::Buy},
+    TradeRow{ButtonName(SellButton(Commodity::Acid)), Commodity::Acid, Direction::Sell},
+    TradeRow{ButtonName(BuyButton(Commodity::Cocaine)), Commodity::Cocaine, Direction::Buy},
+    TradeRow{ButtonName(SellButton(Commodity::Cocaine)), Commodity::Cocaine, Direction::Sell},
+    TradeRow{ButtonName(BuyButton(Commodity::Heroin)), Commodity::Heroin, Direction::Buy},
+    TradeRow{ButtonName(SellButton(Commodity::Heroin)), Commodity::Heroin, Direction::Sell}};
 
 INSTANTIATE_TEST_SUITE_P(Table, TradeButton, ::testing::ValuesIn(kTradeRows),
                          [](const auto& test) { return std::string(test.param.button.Text()); });
@@ -156,7 +157,7 @@ const WiredRow kWiredRows[] = {
                EXPECT_EQ(play.board.NamePanel(), "Ann");
                EXPECT_EQ(play.board.Locations().size(), LocationTable.size());
              }},
-    WiredRow{"NewGameStartsOver", main_window::newe, ControlEvent::Click,
+    WiredRow{"NewGameStartsOver", main_window::NewGameItem, ControlEvent::Click,
              [](Play& play) {
                play.board.SetHolding(Commodity::Acid, 3);
                play.board.SetCash(70);
@@ -170,8 +171,9 @@ const WiredRow kWiredRows[] = {
                EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Timer1));
                EXPECT_TRUE(play.board.Locations().empty());
              }},
-    WiredRow{"ExitEndsTheProgram", main_window::dd, ControlEvent::Click, kNothing, kNothing, true},
-    WiredRow{"PunchPunches", main_window::Command9, ControlEvent::Click,
+    WiredRow{"ExitEndsTheProgram", main_window::ExitItem, ControlEvent::Click, kNothing, kNothing,
+             true},
+    WiredRow{"PunchPunches", main_window::PunchButton, ControlEvent::Click,
              // Row 5 of the twenty: money.
              [](Play& play) { play.services.QueueRandom({testing::PunchDraw(5)}); },
              [](Play& play) {
@@ -179,13 +181,13 @@ const WiredRow kWiredRows[] = {
                EXPECT_EQ(play.board.Cash(), kStartingCash + 100);
                EXPECT_FALSE(play.board.ButtonEnabled(GameButton::Punch));
              }},
-    WiredRow{"ShootShoots", main_window::Command10, ControlEvent::Click,
+    WiredRow{"ShootShoots", main_window::ShootButton, ControlEvent::Click,
              [](Play& play) {
                play.board.AppendWeapon(Text::AsIs("Uzi"));
                play.board.SelectWeapon(0);
              },
              [](Play& play) { EXPECT_EQ(play.board.MessageLine(), "You shot 'em with a Uzi"); }},
-    WiredRow{"PickingAPlaceTravels", main_window::List2, ControlEvent::Click,
+    WiredRow{"PickingAPlaceTravels", main_window::PlaceList, ControlEvent::Click,
              [](Play& play) {
                play.board.AddLocation("Miami");
                play.board.SelectLocation(0);
@@ -196,22 +198,22 @@ const WiredRow kWiredRows[] = {
                EXPECT_EQ(play.board.StageLine(), "Begin Trade");
                EXPECT_EQ(play.services.RandomLeft(), 0u);
              }},
-    WiredRow{"ACashChangeWakesTheArsenal", main_window::Label18, ControlEvent::Change,
+    WiredRow{"ACashChangeWakesTheArsenal", main_window::CashField, ControlEvent::Change,
              [](Play& play) { play.services.SwitchTimer(GameTimer::Timer3, false); },
              [](Play& play) { EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Timer3)); }},
-    WiredRow{"Timer1ChecksTheRank", main_window::Timer1, ControlEvent::Timer,
+    WiredRow{"Timer1ChecksTheRank", main_window::RankTimer, ControlEvent::Timer,
              [](Play& play) { play.board.SetCash(600); },
              [](Play& play) {
                EXPECT_EQ(play.board.RankPanel(), "Normal Dealer");
                EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Timer1));
              }},
-    WiredRow{"Timer2RefreshesShoot", main_window::Timer2, ControlEvent::Timer,
+    WiredRow{"Timer2RefreshesShoot", main_window::ShootTimer, ControlEvent::Timer,
              [](Play& play) {
                play.board.AppendWeapon(Text::AsIs("Uzi"));
                play.board.SetButtonEnabled(GameButton::Shoot, false);
              },
              [](Play& play) { EXPECT_TRUE(play.board.ButtonEnabled(GameButton::Shoot)); }},
-    WiredRow{"Timer3BringsTheArsenal", main_window::Timer3, ControlEvent::Timer,
+    WiredRow{"Timer3BringsTheArsenal", main_window::ArsenalTimer, ControlEvent::Timer,
              [](Play& play) {
                play.board.SetCash(kArsenalCash);
                play.board.AppendWeapon(Text::AsIs("Uzi"));
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WiredEvent, ::testing::ValuesIn(kWiredRows),
 
 // Punch and Shoot trade nothing, so the window may hand them the focus.
 TEST(EventWiring, OnlyTheTradeButtonsTrade) {
-  for (const ControlName name : {main_window::Command9, main_window::Command10}) {
+  for (const ControlName name : {main_window::PunchButton, main_window::ShootButton}) {
     const std::optional<GameButton> button = ButtonNamed(name);
     ASSERT_TRUE(button.has_value());
     EXPECT_FALSE(Trades(*button)) << name.Text();

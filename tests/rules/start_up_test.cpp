@@ -186,7 +186,7 @@ class GuestBegins : public ::testing::Test {
   GuestBegins() { services.AnswerText("Guest"); }
 
   // What both write first: the name's two panels, then the ten locks in
-  // the order Command1 to Command10.
+  // GameButton order.
   static std::vector<BoardLog::Write> NameThenTheTenLocks() {
     std::vector<BoardLog::Write> writes = {{BoardField::NamePanel, 0}, {BoardField::RankPanel, 0}};
     for (int button = 0; button < kGameButtonCount; ++button) {
@@ -200,7 +200,7 @@ class GuestBegins : public ::testing::Test {
   ScriptedServices services;
 };
 
-// StartUp locks Command1 to Command10 in order and adds the places in table
+// StartUp locks every button in order and adds the places in table
 // order, each at its sorted spot, and writes nothing else.
 TEST_F(GuestBegins, StartUpLocksTheTenButtonsInOrderThenAddsEveryPlaceAndWritesNothingElse) {
   StartUp(board, services);

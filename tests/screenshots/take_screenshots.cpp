@@ -50,7 +50,7 @@ bool StartAndTravel(GameWindow& game) {
   game.window.activateWindow();
   if (!QTest::qWaitForWindowActive(&game.window)) return false;
   testing::ScriptTrip(game.services.script, kTrip);
-  testing::ClickRow(game.Control<QListWidget>(main_window::List2), kAmsterdam);
+  testing::ClickRow(game.Control<QListWidget>(main_window::PlaceList), kAmsterdam);
   game.Settle();
   return game.Board().DayCount() == 1;
 }
@@ -75,7 +75,7 @@ bool TakeEnglishScreenshots(const QString& folder) {
     game.services.script.QueueRandom({testing::PersonDraw(name)});
   }
   game.services.script.QueueRandom({testing::Draw(kMadeUpV - 1, kMadeUpScoreSpread)});
-  testing::Find<QAction>(game.window, main_window::newe)->trigger();
+  testing::Find<QAction>(game.window, main_window::NewGameItem)->trigger();
   if (!testing::Until([&] { return game.window.ScoreBoard().Window() != nullptr; })) return false;
   HighScoreWindow& scores = *game.window.ScoreBoard().Window();
   scores.activateWindow();

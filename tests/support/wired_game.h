@@ -29,7 +29,7 @@ struct WiredGame {
       const auto run = [this, operation = wire.run] { operation(game); };
       switch (wire.event) {
         case ControlEvent::Change:
-          if (wire.source == main_window::Label18) log.on_cash = run;
+          if (wire.source == main_window::CashField) log.on_cash = run;
           break;
         case ControlEvent::Timer:
           for (int timer = 0; timer < kGameTimerCount; ++timer) {

@@ -79,7 +79,7 @@ void PrintTo(Moment moment, std::ostream* out) {
 }
 
 void End(MainWindow& window, Ending ending) {
-  if (ending == Ending::Exit) testing::Find<QAction>(window, main_window::dd)->trigger();
+  if (ending == Ending::Exit) testing::Find<QAction>(window, main_window::ExitItem)->trigger();
   if (ending == Ending::CloseControl) window.close();
 }
 
@@ -97,7 +97,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
     case Moment::NewGamesPrompt:
       AnswerInTurn({Type("Guest"), end_in_dialog});
       window.Start();
-      testing::Find<QAction>(window, main_window::newe)->trigger();
+      testing::Find<QAction>(window, main_window::NewGameItem)->trigger();
       return;
     case Moment::WinPrompt:
       AnswerInTurn({Type("x9500"), end_in_dialog});
@@ -121,7 +121,7 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
     case Moment::RefusalBox: {
       AnswerInTurn({Type("gBat"), end_in_dialog});
       window.Start();
-      auto* shoot = testing::Find<QPushButton>(window, main_window::Command10);
+      auto* shoot = testing::Find<QPushButton>(window, main_window::ShootButton);
       When([shoot] { return shoot->isEnabled(); }, [shoot] { shoot->click(); });
       return;
     }
@@ -130,11 +130,11 @@ void EndAt(GameWindow& game, Moment moment, Ending ending) {
       window.Start();
       // The first stage pauses for a second; the trip must never get past it.
       testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
-      auto* day = testing::Find<QLabel>(window, main_window::Label22);
+      auto* day = testing::Find<QLabel>(window, main_window::DayField);
       game.services.script.on_pump = [&game, day, end] {
         if (game.services.script.waits == 1 && day->text() == "0") end();
       };
-      testing::ClickRow(testing::Find<QListWidget>(window, main_window::List2), 0);
+      testing::ClickRow(testing::Find<QListWidget>(window, main_window::PlaceList), 0);
       std::abort();  // the trip came back
     }
   }

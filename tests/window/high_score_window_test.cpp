@@ -43,7 +43,7 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 
   QPointer<HighScoreWindow> closed = form;
-  testing::Find<QPushButton>(*form, high_score_window::Command1)->click();
+  testing::Find<QPushButton>(*form, high_score_window::OkButton)->click();
   EXPECT_EQ(board.Window(), nullptr);
   EXPECT_FALSE(closed->isVisible());
   EXPECT_TRUE(Until([&] { return closed.isNull(); }));
@@ -112,13 +112,13 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
 
   // The main window plays on while the scores are up.
   testing::ScriptTrip(game.services.script);
-  testing::ClickRow(game.Control<QListWidget>(main_window::List2), 0);
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
-  game.Control<QPushButton>(main_window::Command1)->click();
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "9489");
+  testing::ClickRow(game.Control<QListWidget>(main_window::PlaceList), 0);
+  EXPECT_EQ(game.Control<QLabel>(main_window::DayField)->text(), "1");
+  game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();
+  EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "9489");
   EXPECT_TRUE(form->isVisible());
 
-  testing::Find<QPushButton>(*form, high_score_window::Command1)->click();
+  testing::Find<QPushButton>(*form, high_score_window::OkButton)->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
   EXPECT_EQ(game.services.script.Dialogs().size(), 3u);  // the win was offered once
@@ -129,8 +129,8 @@ TEST(WholeGame, CashCodeAboveNineThousandWinsIntoTheHighScores) {
 TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
   GameWindow game;
   game.StartAs("x420");
-  auto* weapons = game.Control<QListWidget>(main_window::List1);
-  auto* shoot = game.Control<QPushButton>(main_window::Command10);
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  auto* shoot = game.Control<QPushButton>(main_window::ShootButton);
   ASSERT_TRUE(Until([&] {
     return weapons->count() == static_cast<int>(ArsenalWeapons.size()) && shoot->isEnabled();
   }));
@@ -139,10 +139,11 @@ TEST(WatchersInTheWindow, ActOnChangesAndRestWhileNothingChanges) {
 
   // Resting: with the board unchanged the timers stand still, though they
   // would tick at every turn of the loop while running.
-  auto* shoot_watcher = game.Control<QTimer>(main_window::Timer2);
+  auto* shoot_watcher = game.Control<QTimer>(main_window::ShootTimer);
   EXPECT_TRUE(Until([&] {
-    return !shoot_watcher->isActive() && !game.Control<QTimer>(main_window::Timer1)->isActive() &&
-           !game.Control<QTimer>(main_window::Timer3)->isActive();
+    return !shoot_watcher->isActive() &&
+           !game.Control<QTimer>(main_window::RankTimer)->isActive() &&
+           !game.Control<QTimer>(main_window::ArsenalTimer)->isActive();
   }));
   QSignalSpy ticks(shoot_watcher, &QTimer::timeout);
   for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();

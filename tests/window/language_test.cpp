@@ -34,20 +34,20 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   std::optional<QString> stage_while_packing;
   game.services.script.on_pump = [&] {
     if (!stage_while_packing)
-      stage_while_packing = game.Control<QLabel>(main_window::Label20)->text();
+      stage_while_packing = game.Control<QLabel>(main_window::TripStageField)->text();
   };
-  auto* places = game.Control<QListWidget>(main_window::List2);
+  auto* places = game.Control<QListWidget>(main_window::PlaceList);
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
   game.Settle();
 
   EXPECT_EQ(stage_while_packing, QString("Packen...."));
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label20)->text(), "Handel los");
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label19)->text(),
+  EXPECT_EQ(game.Control<QLabel>(main_window::TripStageField)->text(), "Handel los");
+  EXPECT_EQ(game.Control<QLabel>(main_window::MessageField)->text(),
             "Some guy aus Amsterdam: Die Preise sind krass!!");
-  game.Control<QPushButton>(main_window::Command1)->click();  // Gras at 11
+  game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();  // Gras at 11
   game.Settle();
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "44");
+  EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "44");
   EXPECT_EQ(
       heard.Notifications(),
       (QStringList{"Such dir links nen Ort aus dann kauf oder verkauf dein Zeug oder versuch "
@@ -63,7 +63,7 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
     refusal = box->text();
     box->accept();
   });
-  game.Control<QPushButton>(main_window::Command4)->click();
+  game.Control<QPushButton>(ButtonName(SellButton(Commodity::Acid)))->click();
   EXPECT_EQ(refusal, "Du hast nix mehr!");
 }
 
@@ -78,7 +78,7 @@ TEST(InGerman, AltAndTheMenusFirstLetterOpensIt) {
     game.StartAs("Tess");
     game.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-    auto* file = game.Control<QMenu>(main_window::mnuitemfile);
+    auto* file = game.Control<QMenu>(main_window::FileMenu);
     EXPECT_EQ(file->title(), "Datei");
     QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
     EXPECT_TRUE(testing::Until([&] { return file->isVisible(); }));

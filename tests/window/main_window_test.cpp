@@ -77,19 +77,19 @@ constexpr const char* kSans = "Liberation Sans";
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowLooks,
     ::testing::Values(
-        LookRow{main_window::Label1, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
-        LookRow{main_window::Label5, kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
-        LookRow{main_window::Label8, kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
-        LookRow{main_window::Label13, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF),
+        LookRow{PriceCaption(Commodity::Weed), kSans, 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{PriceField(Commodity::Weed), kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
+        LookRow{PriceField(Commodity::Heroin), kSans, 13.5, false, Qt::AlignHCenter, {}, {}},
+        LookRow{HoldingField(Commodity::Weed), kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF),
                 QColor(0xC0C0C0)},
-        LookRow{main_window::Label16, kSans, 12, false, Qt::AlignHCenter, QColor(0x0000FF),
+        LookRow{HoldingField(Commodity::Heroin), kSans, 12, false, Qt::AlignHCenter,
+                QColor(0x0000FF), QColor(0xC0C0C0)},
+        LookRow{main_window::CashSign, kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000),
                 QColor(0xC0C0C0)},
-        LookRow{main_window::Label17, kSans, 13.5, false, Qt::AlignLeft, QColor(0x008000),
-                QColor(0xC0C0C0)},
-        LookRow{main_window::Label18, kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}},
-        LookRow{main_window::Label19, "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}},
-        LookRow{main_window::Label20, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
-        LookRow{main_window::Label22, kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
+        LookRow{main_window::CashField, kSans, 12, true, Qt::AlignLeft, QColor(0x00C000), {}},
+        LookRow{main_window::MessageField, "Comic Neue", 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{main_window::TripStageField, kSans, 8.25, false, Qt::AlignLeft, {}, {}},
+        LookRow{main_window::DayField, kSans, 8.25, false, Qt::AlignLeft, {}, {}}),
     [](const auto& test) { return std::string(test.param.name.Text()); });
 
 // Every label paints its box in its own background colour, save the stage
@@ -119,7 +119,7 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
     const QColor seen = picture.pixelColor(spot * picture.devicePixelRatio());
     const QColor frame = label->parentWidget()->palette().color(QPalette::Window);
-    EXPECT_EQ(seen, label->objectName() == ToQString(main_window::Label20) ? frame : own)
+    EXPECT_EQ(seen, label->objectName() == ToQString(main_window::TripStageField) ? frame : own)
         << label->objectName();
   }
 }
@@ -128,7 +128,7 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
 // greyed out for good.
 TEST(MainWindow, FileMenuHoldsItsItemsShortcutsAndDisabledPair) {
   GameWindow game;
-  auto* file = game.Control<QMenu>(main_window::mnuitemfile);
+  auto* file = game.Control<QMenu>(main_window::FileMenu);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), "File");
   EXPECT_EQ(game.window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
@@ -141,11 +141,11 @@ TEST(MainWindow, FileMenuHoldsItsItemsShortcutsAndDisabledPair) {
     bool separator;
   };
   const Item expected[] = {
-      {main_window::newe, "New Game...", QKeySequence("Ctrl+N"), true, false},
-      {main_window::lol, "Save Game...", QKeySequence("Ctrl+S"), false, false},
-      {main_window::ijd, "Load Game...", QKeySequence("Ctrl+L"), false, false},
-      {main_window::iou, "", QKeySequence(), true, true},
-      {main_window::dd, "Exit", QKeySequence("Ctrl+Q"), true, false},
+      {main_window::NewGameItem, "New Game...", QKeySequence("Ctrl+N"), true, false},
+      {main_window::SaveGameItem, "Save Game...", QKeySequence("Ctrl+S"), false, false},
+      {main_window::LoadGameItem, "Load Game...", QKeySequence("Ctrl+L"), false, false},
+      {main_window::MenuSeparator, "", QKeySequence(), true, true},
+      {main_window::ExitItem, "Exit", QKeySequence("Ctrl+Q"), true, false},
   };
   const QList<QAction*> items = file->actions();
   ASSERT_EQ(items.size(), std::size(expected));
@@ -173,11 +173,11 @@ TEST(MainWindow, ShortcutsRunNewGameAndTheGreyedOnesNothing) {
 
   game.Board().SetCash(700);
   game.services.script.AnswerText("Second");
-  QTest::keyClick(game.Control<QWidget>(main_window::List2), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(game.Control<QWidget>(main_window::PlaceList), Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(game.services.script.Dialogs().size(), 2u);
   EXPECT_EQ(game.services.script.Dialogs().back().prompt, "What is your name?");
   EXPECT_EQ(game.Control<QLabel>(main_window::NamePanel)->text(), "Second");
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "55");
+  EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "55");
 }
 
 // The keyboard visits the buttons of the goods, the two lists, then Punch
@@ -187,7 +187,7 @@ TEST(MainWindow, TabOrderRunsThroughTheDesignedControls) {
   QStringList expected;
   for (const ControlName name : kTabOrder) expected << ToQString(name);
   QStringList order;
-  QWidget* first = game.Control<QWidget>(main_window::Command1);
+  QWidget* first = game.Control<QWidget>(ButtonName(BuyButton(Commodity::Weed)));
   QWidget* widget = first;
   do {
     if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
@@ -206,7 +206,7 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
   for (const ControlName button : kGameButtonNames) {
     EXPECT_FALSE(game.Control<QPushButton>(button)->isEnabled()) << button.Text();
   }
-  auto* places = game.Control<QListWidget>(main_window::List2);
+  auto* places = game.Control<QListWidget>(main_window::PlaceList);
   EXPECT_TRUE(places->isEnabled());
   ASSERT_EQ(places->count(), static_cast<int>(LocationTable.size()));
   EXPECT_EQ(places->item(0)->text(), "Amsterdam");
@@ -221,8 +221,8 @@ TEST(MainWindow, AfterStartUpButtonsAreLockedAndPlacesListedInOrder) {
 TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   GameWindow game;
   game.StartAs("gBat");
-  auto* weapons = game.Control<QListWidget>(main_window::List1);
-  auto* places = game.Control<QListWidget>(main_window::List2);
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  auto* places = game.Control<QListWidget>(main_window::PlaceList);
 
   testing::ClickRow(weapons, 0);  // Bat
   EXPECT_EQ(game.Board().SelectedWeapon().English(), "Bat");
@@ -251,8 +251,8 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
   game.StartAs("Guest");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
   GameBoard& board = game.Board();
-  auto* buy_acid = game.Control<QPushButton>(main_window::Command3);
-  auto* places = game.Control<QListWidget>(main_window::List2);
+  auto* buy_acid = game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Acid)));
+  auto* places = game.Control<QListWidget>(main_window::PlaceList);
   const auto lock = [&](bool locked) {
     board.SetLocationListEnabled(!locked);
     for (int button = 0; button < kGameButtonCount; ++button) {
@@ -291,7 +291,8 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
       {"arsenal", [&] { board.SetCash(420); }},
       {"weapons scrolled down",
        [&] {
-         QScrollBar* up_down = game.Control<QListWidget>(main_window::List1)->verticalScrollBar();
+         QScrollBar* up_down =
+             game.Control<QListWidget>(main_window::WeaponList)->verticalScrollBar();
          up_down->setValue(up_down->maximum());
        }},
       {"weapon chosen", [&] { board.SelectWeapon(1); }},
@@ -322,12 +323,12 @@ TEST(MainWindow, ScreenMatchesAFreshPaintAfterEveryChange) {
   }
 }
 
-// Every write of the cash raises Label18's Change event, the one the arsenal
+// Every write of the cash raises the cash field's Change event, the one the arsenal
 // watcher listens to, even when the text stays the same.
 TEST(MainWindow, CashLabelRaisesChangeOnEveryWrite) {
   GameWindow game;
   game.StartAs("Guest");
-  auto* cash = game.Control<BoardLabel>(main_window::Label18);
+  auto* cash = game.Control<BoardLabel>(main_window::CashField);
   QSignalSpy changes(cash, &BoardLabel::Change);
   game.Board().SetCash(55);
   game.Board().SetCash(55);
@@ -343,12 +344,18 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   GameWindow game;
   game.StartAs("x777");
   const std::pair<ControlName, const char*> fields[] = {
-      {main_window::Label18, "Cash"},        {main_window::Label5, "Weed price"},
-      {main_window::Label14, "Acid held"},   {main_window::Label22, "Day"},
-      {main_window::RankPanel, "Rank"},      {main_window::NamePanel, "Player name"},
-      {main_window::Label19, "Message"},     {main_window::Command9, "Punch"},
-      {main_window::List2, "Places to go"},  {main_window::Label7, "Cocaine price"},
-      {main_window::Label16, "Heroin held"}, {main_window::Command10, "Shoot"},
+      {main_window::CashField, "Cash"},
+      {PriceField(Commodity::Weed), "Weed price"},
+      {HoldingField(Commodity::Acid), "Acid held"},
+      {main_window::DayField, "Day"},
+      {main_window::RankPanel, "Rank"},
+      {main_window::NamePanel, "Player name"},
+      {main_window::MessageField, "Message"},
+      {main_window::PunchButton, "Punch"},
+      {main_window::PlaceList, "Places to go"},
+      {PriceField(Commodity::Cocaine), "Cocaine price"},
+      {HoldingField(Commodity::Heroin), "Heroin held"},
+      {main_window::ShootButton, "Shoot"},
   };
   for (const auto& [name, description] : fields) {
     SCOPED_TRACE(name);
@@ -362,7 +369,7 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
       EXPECT_EQ(reader->text(QAccessible::Name), label->text());
     }
   }
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "777");
+  EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "777");
 
   // A good has one name for a screen reader, its frame's included; the
   // captions keep the game's own spelling.
@@ -432,13 +439,13 @@ TEST(MainWindow, ShowsTypedNamesExactlyAsTyped) {
   game.StartAs("Guest");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
   auto* name = game.Control<QLabel>(main_window::NamePanel);
-  auto* weapons = game.Control<QListWidget>(main_window::List1);
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
   EXPECT_EQ(name->textFormat(), Qt::PlainText);
   for (const auto& [typed, name_panel, weapon] : names) {
     SCOPED_TRACE(typed.substr(0, 20));
     const int weapons_before = weapons->count();
     game.services.script.AnswerText(typed);
-    game.Control<QAction>(main_window::newe)->trigger();
+    game.Control<QAction>(main_window::NewGameItem)->trigger();
     game.window.repaint();
     EXPECT_EQ(name->text(), name_panel);
     if (weapon.isNull()) {

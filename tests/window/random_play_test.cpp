@@ -104,19 +104,20 @@ class RandomPlay {
     for (int button = 0; button < kGameButtonCount; ++button) {
       buttons_[button] = testing::Find<QPushButton>(window_, kGameButtonNames[button]);
     }
-    weapons_ = testing::Find<QListWidget>(window_, main_window::List1);
-    places_ = testing::Find<ListBox>(window_, main_window::List2);
-    file_menu_ = testing::Find<QMenu>(window_, main_window::mnuitemfile);
+    weapons_ = testing::Find<QListWidget>(window_, main_window::WeaponList);
+    places_ = testing::Find<ListBox>(window_, main_window::PlaceList);
+    file_menu_ = testing::Find<QMenu>(window_, main_window::FileMenu);
     // The stage line tells when a trip starts and when it arrives.
-    QObject::connect(
-        testing::Find<BoardLabel>(window_, main_window::Label20), &BoardLabel::Change, [this] {
-          const QString stage = testing::Find<QLabel>(window_, main_window::Label20)->text();
-          if (stage == "Packing....") ++trips_started_;
-          if (stage == "Begin Trade") {
-            ++trips_arrived_;
-            punches_this_stop_ = 0;
-          }
-        });
+    QObject::connect(testing::Find<BoardLabel>(window_, main_window::TripStageField),
+                     &BoardLabel::Change, [this] {
+                       const QString stage =
+                           testing::Find<QLabel>(window_, main_window::TripStageField)->text();
+                       if (stage == "Packing....") ++trips_started_;
+                       if (stage == "Begin Trade") {
+                         ++trips_arrived_;
+                         punches_this_stop_ = 0;
+                       }
+                     });
     QObject::connect(buttons_[Index(GameButton::Punch)], &QPushButton::clicked,
                      [this] { ++punches_this_stop_; });
     services_.script.on_pump = [this] { DuringTrip(); };
@@ -216,12 +217,12 @@ class RandomPlay {
     moves.emplace_back("Ctrl+N", [this] { Shortcut(Qt::Key_N); });
     moves.emplace_back("Ctrl+S", [this] { Shortcut(Qt::Key_S); });
     moves.emplace_back("Ctrl+L", [this] { Shortcut(Qt::Key_L); });
-    moves.emplace_back("File > New Game...", [this] { FromFileMenu(main_window::newe); });
-    moves.emplace_back("File > Save Game...", [this] { FromFileMenu(main_window::lol); });
-    moves.emplace_back("File > Load Game...", [this] { FromFileMenu(main_window::ijd); });
+    moves.emplace_back("File > New Game...", [this] { FromFileMenu(main_window::NewGameItem); });
+    moves.emplace_back("File > Save Game...", [this] { FromFileMenu(main_window::SaveGameItem); });
+    moves.emplace_back("File > Load Game...", [this] { FromFileMenu(main_window::LoadGameItem); });
     if (HighScoreWindow* form = window_.ScoreBoard().Window()) {
       moves.emplace_back("high scores: ok", [form] {
-        testing::Find<QPushButton>(*form, high_score_window::Command1)->click();
+        testing::Find<QPushButton>(*form, high_score_window::OkButton)->click();
       });
       moves.emplace_back("high scores: close control", [form] { form->close(); });
     }
@@ -264,7 +265,7 @@ class RandomPlay {
     std::vector<ControlName> numbers;
     for (const GoodsFrameLayout& goods : kGoodsFrames) numbers.push_back(goods.price_field);
     for (const GoodsFrameLayout& goods : kGoodsFrames) numbers.push_back(goods.holding_field);
-    numbers.insert(numbers.end(), {main_window::Label18, main_window::Label22});
+    numbers.insert(numbers.end(), {main_window::CashField, main_window::DayField});
     for (const ControlName field : numbers) {
       const QString text = testing::Find<QLabel>(window_, field)->text();
       Check(plain_number.match(text).hasMatch(),

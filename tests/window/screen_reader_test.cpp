@@ -51,7 +51,7 @@ constexpr const char* kMetBob = "Bob from Amsterdam: This town is know for its h
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
   testing::ScriptTrip(game.services.script);
-  auto* places = game.Control<QListWidget>(main_window::List2);
+  auto* places = game.Control<QListWidget>(main_window::PlaceList);
   places->setFocus();
   QTest::keyClick(places, Qt::Key_Down);
 }
@@ -126,14 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
                      game.Settle();
-                     game.Control<QPushButton>(main_window::Command1)->click();  // weed at 11
+                     game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))
+                         ->click();  // weed at 11
                    },
                    {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1."}},
         SpokenCase{"RefusedSale",
                    "Guest",
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
-                     game.Control<QPushButton>(main_window::Command4)->click();  // no acid held
+                     game.Control<QPushButton>(ButtonName(SellButton(Commodity::Acid)))
+                         ->click();  // no acid held
                    },
                    {kAmsterdamArrival, kMetBob}},
         SpokenCase{"PunchForMoney",
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                      TravelToAmsterdam(game);
                      game.Settle();
                      game.services.script.QueueRandom({testing::PunchDraw(5)});
-                     game.Control<QPushButton>(main_window::Command9)->click();
+                     game.Control<QPushButton>(main_window::PunchButton)->click();
                    },
                    {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155."}},
         SpokenCase{
@@ -152,16 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
               TravelToAmsterdam(game);
               game.Board().SelectWeapon(0);
               game.Settle();
-              game.Control<QPushButton>(main_window::Command10)->click();
+              game.Control<QPushButton>(main_window::ShootButton)->click();
               game.Settle();
-              game.Control<QPushButton>(main_window::Command10)->click();
+              game.Control<QPushButton>(main_window::ShootButton)->click();
             },
             {kAmsterdamArrival, kMetBob, "You shot 'em with a Uzi.", "You shot 'em with a Uzi."}},
         SpokenCase{"NewGameChangingNothing",
                    "Guest",
                    [](GameWindow& game) {
                      game.services.script.AnswerText("Guest");  // cash 55 and rank as they were
-                     game.Control<QAction>(main_window::newe)->trigger();
+                     game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
                    {}},
         // The prices a new game wipes to 0 are nothing to act on.
@@ -170,17 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameWindow& game) {
                      TravelToAmsterdam(game);
                      game.Settle();
-                     game.Control<QPushButton>(main_window::Command1)->click();
+                     game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();
                      game.Settle();
                      game.services.script.AnswerText("Guest");
-                     game.Control<QAction>(main_window::newe)->trigger();
+                     game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
                    {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1.", "Cash 55. Weed held 0."}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
                      game.services.script.AnswerText("x600");
-                     game.Control<QAction>(main_window::newe)->trigger();
+                     game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
                    {"Cash 600. Rank: Normal Dealer."}},
         SpokenCase{"Arsenal",
@@ -197,10 +199,10 @@ TEST(SpokenChanges, TheStartWelcomesThePlayerOnce) {
   ScreenReaderEvents heard;
   Begin(game, "Guest");
   EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
-  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::List2));
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::PlaceList));
 
   game.services.script.AnswerText("Guest");
-  game.Control<QAction>(main_window::newe)->trigger();
+  game.Control<QAction>(main_window::NewGameItem)->trigger();
   game.Settle();
   EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
 }
@@ -267,7 +269,7 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
       static_cast<QMessageBox*>(win_box)->button(QMessageBox::No)->click();
     });
   });
-  game.Control<QAction>(main_window::newe)->trigger();
+  game.Control<QAction>(main_window::NewGameItem)->trigger();
   ASSERT_TRUE(testing::Until([&] { return heard_as_the_box_opened.has_value(); }));
   EXPECT_EQ(*heard_as_the_box_opened, QStringList());
   game.window.activateWindow();  // as the desktop does once the box has closed
@@ -284,7 +286,7 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   Begin(game, "gUzi");
   TravelToAmsterdam(game);
   game.Settle();
-  auto* shoot_watcher = game.Control<QTimer>(main_window::Timer2);
+  auto* shoot_watcher = game.Control<QTimer>(main_window::ShootTimer);
   int ticks = 0;
   QObject::connect(shoot_watcher, &QTimer::timeout, [&] { ++ticks; });
   ScreenReaderEvents heard;
@@ -336,17 +338,17 @@ TEST(SpokenChanges, TheTripsProgressIsAStatusShownNotTold) {
   GameWindow game;
   game.StartAs("Guest");
   QAccessibleInterface* progress =
-      QAccessible::queryAccessibleInterface(game.Control<QProgressBar>(main_window::ProgressBar1));
+      QAccessible::queryAccessibleInterface(game.Control<QProgressBar>(main_window::TripBar));
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
   ASSERT_NE(progress->valueInterface(), nullptr);
   QAccessibleInterface* strip = progress->parent();
-  EXPECT_EQ(strip->object(), game.Control<QWidget>(main_window::Frame9));
+  EXPECT_EQ(strip->object(), game.Control<QWidget>(main_window::TripStrip));
   EXPECT_EQ(strip->role(), QAccessible::StatusBar);
   EXPECT_EQ(strip->text(QAccessible::Name), "Trip");
   EXPECT_EQ(strip->childCount(), std::count_if(kOtherControls.begin(), kOtherControls.end(),
                                                [](const ControlLayout& control) {
-                                                 return control.container == main_window::Frame9;
+                                                 return control.container == main_window::TripStrip;
                                                }));
 }
 
@@ -357,12 +359,12 @@ TEST(SpokenChanges, EnteringAListSaysTheEntryPicked) {
   Begin(game, "Guest");
   TravelToAmsterdam(game);
   game.Settle();
-  game.Control<QWidget>(main_window::Command9)->setFocus();
+  game.Control<QWidget>(main_window::PunchButton)->setFocus();
 
   ScreenReaderEvents heard;
   PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(testing::Until([&] { return heard.Focuses().size() >= 2; }));
-  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::List2));
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::PlaceList));
   EXPECT_EQ(heard.Focuses(), (QStringList{"Location", "Amsterdam"}));
 }
 
@@ -398,8 +400,8 @@ TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
   GameWindow game;
   Begin(game, row.player);
   game.Board().SelectWeapon(row.picked_before);
-  auto* weapons = game.Control<QListWidget>(main_window::List1);
-  game.Control<QWidget>(main_window::List2)->setFocus();
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  game.Control<QWidget>(main_window::PlaceList)->setFocus();
   PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(testing::Until([&] { return weapons->hasFocus(); }));
   QCoreApplication::processEvents();  // the entry the focus is on is told
@@ -409,7 +411,7 @@ TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
   game.Settle();
   EXPECT_EQ(game.Board().SelectedWeapon().English(), row.picked);
   EXPECT_EQ(LastHeard(heard), QString(row.picked) + ", picked");
-  game.Control<QPushButton>(main_window::Command10)->click();
+  game.Control<QPushButton>(main_window::ShootButton)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a " + std::string(row.picked));
 }
 
@@ -440,7 +442,7 @@ TEST(WeaponPicks, EnteringTheListSaysWhetherTheEntryIsPicked) {
     GameWindow game;
     Begin(game, "x420");
     game.Board().SelectWeapon(picked);
-    game.Control<QWidget>(main_window::List2)->setFocus();
+    game.Control<QWidget>(main_window::PlaceList)->setFocus();
     ScreenReaderEvents heard;
     PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(testing::Until([&] { return heard.Focuses().size() >= 2; }));
@@ -481,7 +483,7 @@ TEST_P(TradeButtonFocus, SaysItsGoodPriceAndHolding) {
   game.Settle();
   const QString held = NumberText(game.Board().Holding(good));
   EXPECT_NE(held, "2");
-  game.Control<QWidget>(main_window::List2)->setFocus();
+  game.Control<QWidget>(main_window::PlaceList)->setFocus();
   EXPECT_EQ(told_on_focus(pressed), good_name + " " + price + ", held " + held);
 }
 
@@ -506,13 +508,14 @@ TEST(WhereAmIKey, SaysThePlaceDayCashAndEveryGoodFromAnywhere) {
   GameWindow game;
   Begin(game, "Guest");
   TravelToAmsterdam(game);
-  game.Control<QPushButton>(main_window::Command3)->click();  // acid at 31
+  game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Acid)))->click();  // acid at 31
   game.Settle();
   const QString said =
       "Amsterdam, Day 1, Cash 24. Weed 11, held 0. Acid 31, held 1. Cocaine 71, held 0. Heroin "
       "101, held 0.";
   for (const ControlName focused :
-       {main_window::List2, main_window::List1, main_window::Command1, main_window::Command9}) {
+       {main_window::PlaceList, main_window::WeaponList, ButtonName(BuyButton(Commodity::Weed)),
+        main_window::PunchButton}) {
     SCOPED_TRACE(focused);
     game.Control<QWidget>(focused)->setFocus();
     game.Settle();
@@ -535,12 +538,12 @@ class FileMenuKey : public ::testing::TestWithParam<QKeyCombination> {};
 TEST_P(FileMenuKey, OpensTheFileMenuOnItsFirstItem) {
   GameWindow game;
   Begin(game, "Guest");
-  auto* file = game.Control<QMenu>(main_window::mnuitemfile);
+  auto* file = game.Control<QMenu>(main_window::FileMenu);
   ASSERT_FALSE(file->isVisible());
   ScreenReaderEvents heard;
   PressOnFocus(GetParam().key(), GetParam().keyboardModifiers());
   ASSERT_TRUE(testing::Until([&] { return file->isVisible(); }));
-  EXPECT_EQ(file->activeAction(), game.Control<QAction>(main_window::newe));
+  EXPECT_EQ(file->activeAction(), game.Control<QAction>(main_window::NewGameItem));
   EXPECT_EQ(file->title(), "File");
   EXPECT_EQ(game.window.menuBar()->actions().first()->text(), "File");
   QTest::keyClick(file, Qt::Key_Escape);
@@ -601,7 +604,7 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   TravelToAmsterdam(game);
   game.Settle();  // Shoot follows the weapons list
-  ASSERT_EQ(game.Control<QWidget>(main_window::Command10)->isEnabled(),
+  ASSERT_EQ(game.Control<QWidget>(main_window::ShootButton)->isEnabled(),
             game.Board().WeaponCount() > 0);
   game.Control<QWidget>(row.focused_before)->setFocus();
   row.play(game);
@@ -616,26 +619,27 @@ void ScriptSecondTrip(GameWindow& game) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FocusWhenDisabled,
-    ::testing::Values(FocusCase{"PunchWithoutAGun", "Guest", main_window::Command9,
+    ::testing::Values(FocusCase{"PunchWithoutAGun", "Guest", main_window::PunchButton,
                                 [](GameWindow& game) {
                                   // Row 17: nothing happens.
                                   game.services.script.QueueRandom({testing::PunchDraw(17)});
                                   PressOnFocus(Qt::Key_Space);
                                 },
-                                main_window::List1},
-                      FocusCase{"PunchWithAGun", "gUzi", main_window::Command9,
+                                main_window::WeaponList},
+                      FocusCase{"PunchWithAGun", "gUzi", main_window::PunchButton,
                                 [](GameWindow& game) {
                                   game.services.script.QueueRandom({testing::PunchDraw(17)});
                                   PressOnFocus(Qt::Key_Space);
                                 },
-                                main_window::Command10},
-                      FocusCase{"NewGameFromABuyButton", "Guest", main_window::Command3,
+                                main_window::ShootButton},
+                      FocusCase{"NewGameFromABuyButton", "Guest",
+                                ButtonName(BuyButton(Commodity::Acid)),
                                 [](GameWindow& game) {
                                   game.services.script.AnswerText("Guest");
-                                  game.Control<QAction>(main_window::newe)->trigger();
+                                  game.Control<QAction>(main_window::NewGameItem)->trigger();
                                 },
-                                main_window::List1},
-                      FocusCase{"TripFromThePlaces", "Guest", main_window::List2,
+                                main_window::WeaponList},
+                      FocusCase{"TripFromThePlaces", "Guest", main_window::PlaceList,
                                 [](GameWindow& game) {
                                   ScriptSecondTrip(game);
                                   QWidget* during = nullptr;
@@ -643,12 +647,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     if (during == nullptr) during = QApplication::focusWidget();
                                   };
                                   PressOnFocus(Qt::Key_Down);
-                                  EXPECT_EQ(during, game.Control<QWidget>(main_window::List2));
-                                  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(),
+                                  EXPECT_EQ(during, game.Control<QWidget>(main_window::PlaceList));
+                                  EXPECT_EQ(game.Control<QLabel>(main_window::DayField)->text(),
                                             "2");
                                 },
-                                main_window::List2},
-                      FocusCase{"TabDuringATrip", "Guest", main_window::List2,
+                                main_window::PlaceList},
+                      FocusCase{"TabDuringATrip", "Guest", main_window::PlaceList,
                                 [](GameWindow& game) {
                                   ScriptSecondTrip(game);
                                   bool pressed = false;
@@ -659,7 +663,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   };
                                   PressOnFocus(Qt::Key_Down);
                                 },
-                                main_window::List1}),
+                                main_window::WeaponList}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // After a trip, the next arrow key in the places travels again.
@@ -672,7 +676,7 @@ TEST(FocusWhenDisabled, TheArrowKeysGoOnTravellingTripAfterTrip) {
   for (int day = 2; day <= 3; ++day) {
     testing::ScriptTrip(game.services.script);
     PressOnFocus(Qt::Key_Down);
-    EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), QString::number(day));
+    EXPECT_EQ(game.Control<QLabel>(main_window::DayField)->text(), QString::number(day));
   }
 }
 

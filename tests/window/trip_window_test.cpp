@@ -31,15 +31,15 @@ struct WindowState {
 
 WindowState Read(GameWindow& game) {
   WindowState state;
-  state.places_enabled = !game.Control<ListBox>(main_window::List2)->IsLocked();
+  state.places_enabled = !game.Control<ListBox>(main_window::PlaceList)->IsLocked();
   for (const ControlName button : kGameButtonNames) {
     state.buttons_enabled += game.Control<QPushButton>(button)->isEnabled();
   }
-  state.stage = game.Control<QLabel>(main_window::Label20)->text();
-  state.weed_price = game.Control<QLabel>(main_window::Label5)->text();
-  state.message = game.Control<QLabel>(main_window::Label19)->text();
-  state.day = game.Control<QLabel>(main_window::Label22)->text();
-  state.progress = game.Control<QProgressBar>(main_window::ProgressBar1)->value();
+  state.stage = game.Control<QLabel>(main_window::TripStageField)->text();
+  state.weed_price = game.Control<QLabel>(PriceField(Commodity::Weed))->text();
+  state.message = game.Control<QLabel>(main_window::MessageField)->text();
+  state.day = game.Control<QLabel>(main_window::DayField)->text();
+  state.progress = game.Control<QProgressBar>(main_window::TripBar)->value();
   return state;
 }
 
@@ -58,7 +58,7 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
     if (!during) during = Read(game);
   };
 
-  testing::ClickRow(game.Control<QListWidget>(main_window::List2), 14);  // Miami
+  testing::ClickRow(game.Control<QListWidget>(main_window::PlaceList), 14);  // Miami
 
   ASSERT_TRUE(during.has_value());
   EXPECT_FALSE(during->places_enabled);
@@ -74,8 +74,8 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   EXPECT_EQ(after.stage, "Begin Trade");
   EXPECT_EQ(after.day, "1");
   EXPECT_EQ(after.progress, 0);
-  EXPECT_EQ(game.Control<QProgressBar>(main_window::ProgressBar1)->maximum(), kTripProgressMaximum);
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label8)->text(), "101");
+  EXPECT_EQ(game.Control<QProgressBar>(main_window::TripBar)->maximum(), kTripProgressMaximum);
+  EXPECT_EQ(game.Control<QLabel>(PriceField(Commodity::Heroin))->text(), "101");
   EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
 }
 
@@ -88,7 +88,7 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
   game.StartAs("Guest");
   game.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  auto* places = game.Control<ListBox>(main_window::List2);
+  auto* places = game.Control<ListBox>(main_window::PlaceList);
   ScriptTripWithOneSecondPause(game);
   std::optional<QImage> locked;
   game.services.script.on_pump = [&] {
@@ -101,17 +101,17 @@ TEST(TripInTheWindow, LockedPlacesLookDisabledAndTakeNoClickOrKey) {
     EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
     // Left, the locked places are passed by: Shift+Tab does not come back.
     QTest::keyClick(places, Qt::Key_Tab);
-    auto* weapons = game.Control<QWidget>(main_window::List1);
+    auto* weapons = game.Control<QWidget>(main_window::WeaponList);
     EXPECT_TRUE(weapons->hasFocus());
     QTest::keyClick(weapons, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(weapons->hasFocus());
   };
   testing::ClickRow(places, 14);  // Miami
   ASSERT_TRUE(locked.has_value());
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
+  EXPECT_EQ(game.Control<QLabel>(main_window::DayField)->text(), "1");
   EXPECT_EQ(game.Board().SelectedLocation(), "Miami");
 
-  game.Control<QWidget>(main_window::List1)->setFocus();
+  game.Control<QWidget>(main_window::WeaponList)->setFocus();
   places->setEnabled(false);
   EXPECT_EQ(places->grab().toImage(), *locked);
 }
@@ -122,20 +122,21 @@ TEST(TripInTheWindow, ArrowKeysTravelAndTheMarketTradesAtTheNewPrices) {
   GameWindow game;
   game.StartAs("Guest");
   testing::ScriptTrip(game.services.script);
-  auto* places = game.Control<QListWidget>(main_window::List2);
+  auto* places = game.Control<QListWidget>(main_window::PlaceList);
   places->setFocus();
 
   QTest::keyClick(places, Qt::Key_Down);
 
   EXPECT_EQ(game.Board().SelectedLocation(), "Amsterdam");
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label22)->text(), "1");
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label19)->text(),
+  EXPECT_EQ(game.Control<QLabel>(main_window::DayField)->text(), "1");
+  EXPECT_EQ(game.Control<QLabel>(main_window::MessageField)->text(),
             "Bob from Amsterdam: This town is know for its high quality drugs.");
 
-  game.Control<QPushButton>(main_window::Command1)->click();  // buy weed at 11
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label18)->text(), "44");
-  EXPECT_EQ(game.Control<QLabel>(main_window::Label13)->text(), "1");
-  game.Control<QPushButton>(main_window::Command4)->click();  // sell acid, none held
+  game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();  // buy weed at 11
+  EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "44");
+  EXPECT_EQ(game.Control<QLabel>(HoldingField(Commodity::Weed))->text(), "1");
+  game.Control<QPushButton>(ButtonName(SellButton(Commodity::Acid)))
+      ->click();  // sell acid, none held
   ASSERT_EQ(game.services.script.Dialogs().size(), 2u);
   EXPECT_EQ(game.services.script.Dialogs().back().prompt, "You dont have any more!");
 }
@@ -145,7 +146,7 @@ TEST(TripInTheWindow, ArrowKeysTravelAndTheMarketTradesAtTheNewPrices) {
 TEST(TripInTheWindow, LongEncounterLinesWrapInsideTheMessageLine) {
   GameWindow game;
   game.StartAs("Guest");
-  auto* message = game.Control<QLabel>(main_window::Label19);
+  auto* message = game.Control<QLabel>(main_window::MessageField);
   const QRect box = message->geometry();
   game.Board().SetMessageLine(
       Text::AsIs(std::string(60, 'w').insert(30, " ") + " and more words here"));

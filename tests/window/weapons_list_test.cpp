@@ -33,7 +33,9 @@ constexpr int kRowsShown = 3;
 const std::vector<std::string> kArsenal = testing::InEnglish(ArsenalWeapons);
 const int kArsenalSize = static_cast<int>(kArsenal.size());
 
-QListWidget* Weapons(GameWindow& game) { return game.Control<QListWidget>(main_window::List1); }
+QListWidget* Weapons(GameWindow& game) {
+  return game.Control<QListWidget>(main_window::WeaponList);
+}
 
 // A game holding the arsenal, as "x420" at the name prompt gives it.
 void StartWithTheArsenal(GameWindow& game) {
