@@ -43,7 +43,7 @@ constexpr Named<Commodity> kGoodNames[] = {
     {Commodity::Cocaine, "Cocaine"},
     {Commodity::Heroin, "Heroin"},
 };
-static_assert(std::size(kGoodNames) == kCommodityCount);
+static_assert(std::size(kGoodNames) == kCommodityCount, "the printers need a name for every good");
 
 template <typename Enum, std::size_t kCount>
 void PrintNamed(std::string_view kind, const Named<Enum> (&names)[kCount], Enum value,
