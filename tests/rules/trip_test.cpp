@@ -131,6 +131,19 @@ TEST_F(TripTest, WithNoPausesRunsThroughAndPumpsFiveTimes) {
   EXPECT_EQ(services.steady_seconds, start);
 }
 
+// Each stage pauses 0, 1 or 2 whole seconds, a third of the random range
+// each: a fourth choice, or a third second, would make every trip longer.
+// The numbers are drawn raw here, at the edges of the thirds.
+TEST_F(TripTest, EachStagePausesZeroOneOrTwoWholeSeconds) {
+  services.QueueRandom({testing::PersonDraw(14), testing::RemarkDraw(7)});
+  for (int good = 0; good < kCommodityCount; ++good) services.QueueRandom({0.5});
+  services.QueueRandom({0.0, 0.3334, 0.6666, kJustBelowOne});
+
+  Travel(board, services);
+
+  EXPECT_EQ(services.waits_asked, (std::vector<double>{1.0, 1.0, 2.0}));
+}
+
 // The locks hold for the whole trip and are all lifted on arrival, along
 // with the new day and the strip's end state.
 TEST_F(TripTest, LocksEverythingForTheTripAndUnlocksOnArrival) {
