@@ -50,8 +50,8 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "44");
   EXPECT_EQ(
       heard.Notifications(),
-      (QStringList{"Such dir links nen Ort aus dann kauf oder verkauf dein Zeug oder versuch "
-                   "ihnen weh zu tun. Tag 0. Kohle 55.",
+      (QStringList{"Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch "
+                   "ihnen wehzutun. Tag 0. Kohle 55.",
                    "Amsterdam Tag 1 Gras 11 Acid 31 Koks 71 Heroin 101.",
                    "Some guy aus Amsterdam: Die Preise sind krass!!", "Kohle 44. Gras dabei 1."}));
 
