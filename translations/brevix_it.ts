@@ -118,7 +118,7 @@ il menu File.
     </message>
     <message>
         <source>Price:</source>
-        <translation>Costo:</translation>
+        <translation>Vale:</translation>
     </message>
     <message>
         <source>Supply:</source>

@@ -118,7 +118,7 @@ o menu Arquivo.
     </message>
     <message>
         <source>Price:</source>
-        <translation>Preço:</translation>
+        <translation>Vale:</translation>
     </message>
     <message>
         <source>Supply:</source>

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <optional>
 #include <set>
@@ -53,6 +54,31 @@ bool FitsWrapped(const QLabel& box, const QString& text) {
   return lines.width() <= box.width() && lines.height() <= box.height();
 }
 
+// The part of `label` its text covers runs under no opaque control drawn
+// over it: a caption next to a value's box would lose its last letters
+// there while still fitting its own box.
+bool ShowsWholeBesideItsSiblings(const QLabel& label) {
+  const QWidget* parent = label.parentWidget();
+  if (parent == nullptr) return true;
+  const QFontMetrics metrics(label.font());
+  const QSize extent(metrics.horizontalAdvance(label.text()), metrics.height());
+  const QRect text =
+      QStyle::alignedRect(label.layoutDirection(), label.alignment(), extent, label.geometry());
+  bool above = false;
+  for (const QObject* child : parent->children()) {
+    if (child == &label) {
+      above = true;
+      continue;
+    }
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (!above || sibling == nullptr || sibling->isHidden() || !sibling->autoFillBackground()) {
+      continue;
+    }
+    if (sibling->geometry().intersects(text)) return false;
+  }
+  return true;
+}
+
 class TranslatedLayout : public ::testing::TestWithParam<const char*> {};
 
 // A translation longer than its box would be cut off, as the layout stays as designed.
@@ -84,6 +110,8 @@ TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
     if (label == &message || !label->objectName().startsWith("Label")) continue;
     EXPECT_TRUE(FitsOnOneLine(*label, label->text(), 0))
         << label->objectName() << " " << label->text();
+    EXPECT_TRUE(ShowsWholeBesideItsSiblings(*label))
+        << label->objectName() << " " << label->text() << " runs under its neighbour";
   }
   for (QPushButton* button : game.window.findChildren<QPushButton*>()) {
     EXPECT_TRUE(FitsOnOneLine(*button, button->text(), 4))
