@@ -122,7 +122,8 @@ class ChosenLanguage : public ::testing::TestWithParam<LocaleRow> {};
 // The language comes from the locale: a territory with no translation of
 // its own takes its language's (Spain's Spanish for Mexico, Italy's Italian
 // for Switzerland), Brazil has its own Portuguese, and Portugal, whose
-// Portuguese is not Brazil's, gets the English as written.
+// Portuguese is not Brazil's, gets the English as written. A bare "pt" is
+// Brazil's to Qt, as to Unicode's locale data, the most who speak it.
 TEST_P(ChosenLanguage, FollowsTheLocaleAndItsLanguage) {
   const LocaleRow& row = GetParam();
   const Languages languages(QLocale(QString::fromLatin1(row.locale)),
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleRow{"fr_CA.UTF-8", "Cogner"}, LocaleRow{"es_ES.UTF-8", "Pegar"},
                       LocaleRow{"es_MX.UTF-8", "Pegar"}, LocaleRow{"it_IT.UTF-8", "Mena"},
                       LocaleRow{"it_CH.UTF-8", "Mena"}, LocaleRow{"pt_BR.UTF-8", "Bate"},
-                      LocaleRow{"pt_PT.UTF-8", "Punch"}, LocaleRow{"en_US.UTF-8", "Punch"}),
+                      LocaleRow{"pt_PT.UTF-8", "Punch"}, LocaleRow{"pt", "Bate"},
+                      LocaleRow{"en_US.UTF-8", "Punch"}),
     [](const auto& test) {
       std::string name = test.param.locale;
       return name.substr(0, name.find('.'));
