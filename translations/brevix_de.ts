@@ -5,7 +5,7 @@
     <name>Board</name>
     <message>
         <source>Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to harm them.</source>
-        <translation>Such dir links nen Ort aus dann kauf oder verkauf dein Zeug oder versuch ihnen weh zu tun.</translation>
+        <translation>Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch ihnen wehzutun.</translation>
     </message>
     <message>
         <source>Begin</source>
@@ -126,7 +126,7 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>Buy</source>
-        <translation>Holen</translation>
+        <translation>Kauf</translation>
     </message>
     <message>
         <source>Sell</source>
@@ -150,7 +150,7 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>Herion</source>
-        <translation>Hero</translation>
+        <translation>Herion</translation>
     </message>
     <message>
         <source>Location</source>
@@ -264,7 +264,7 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>You punched him and got herion!</source>
-        <translation>Du hast ihm eine reingehauen und Herojn abgestaubt!</translation>
+        <translation>Du hast ihm eine reingehauen und Herion abgestaubt!</translation>
     </message>
     <message>
         <source>You punched him and got money!</source>
@@ -320,11 +320,11 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>You fucking got a Tech-9! Damn kick ass!</source>
-        <translation>Verfickt du hast ne Tech-9! Krass geil!</translation>
+        <translation>Du hast ne verfickte Tech-9! Krass geil!</translation>
     </message>
     <message>
         <source>You fucking lost it all man!</source>
-        <translation>Verfickt du hast alles verloren Mann!</translation>
+        <translation>Verdammte Scheiße du hast alles verloren Alter!</translation>
     </message>
     <message>
         <source>You pussy slapped him!</source>
@@ -418,11 +418,11 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>Who the fuck are you??</source>
-        <translation>Wer zum Teufel bist du denn??</translation>
+        <translation>Wer zum Fick bist du denn??</translation>
     </message>
     <message>
         <source>Get the fuck out of here!</source>
-        <translation>Verpiss dich hier!</translation>
+        <translation>Verpiss dich, verdammt!</translation>
     </message>
     <message>
         <source>I dont smoke no thank you!</source>
@@ -462,7 +462,7 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>What the fuck you lookin at?!?!</source>
-        <translation>Was glotzt du so verdammt?!?!</translation>
+        <translation>Was glotzt du so, du Wichser?!?!</translation>
     </message>
     <message>
         <source>Fuck you go home</source>
@@ -529,7 +529,7 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>You shot &apos;em with a %1</source>
-        <translation>Du hast ihn mit %1 umgenietet</translation>
+        <translation>Du hast ihn umgenietet. Knarre: %1</translation>
     </message>
 </context>
 <context>
@@ -696,7 +696,7 @@ F10 öffnet das Menü Datei.
     </message>
     <message>
         <source>Flame Thrower</source>
-        <translation>Flammenwerfer</translation>
+        <translation>Feuerwerfer</translation>
     </message>
     <message>
         <source>Sawed Off</source>

@@ -25,7 +25,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Copyright (C) 2026 Los desarrolladores de Brevix
 Licencia GPL-3.0-or-later: eres libre de cambiarlo y redistribuirlo.
-No hay NINGUNA GARANTÍA, en la medida que permita la ley.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </translation>
     </message>
     <message>
@@ -178,7 +178,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>Punch</source>
-        <translation>Hostia</translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Shoot</source>
@@ -378,7 +378,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>We need some weed can you hook us up?</source>
-        <translation>Necesitamos maría nos pasas algo?</translation>
+        <translation>Necesitamos maría ¿nos pasas algo?</translation>
     </message>
     <message>
         <source>There aint much out here</source>
@@ -402,7 +402,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>Damn you havin fun?</source>
-        <translation>¿Joder te lo estás pasando bien?</translation>
+        <translation>Joder, ¿te lo estás pasando bien?</translation>
     </message>
     <message>
         <source>Our shit is the best!</source>
@@ -462,7 +462,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>What the fuck you lookin at?!?!</source>
-        <translation>¿¡Qué coño miras!?!?</translation>
+        <translation>¿¡Qué coño miras!?</translation>
     </message>
     <message>
         <source>Fuck you go home</source>
@@ -529,7 +529,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>You shot &apos;em with a %1</source>
-        <translation>Le has metido plomo con %1</translation>
+        <translation>Le has metido plomo con tu %1</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ F10 abre el menú Archivo.
     <name>Watchers</name>
     <message>
         <source>You win!! Would you like to enter your name into the high score?</source>
-        <translation>¡¡Ganaste!! ¿Quieres poner tu nombre en los récords?</translation>
+        <translation>¡¡Has ganado!! ¿Quieres poner tu nombre en los récords?</translation>
     </message>
     <message>
         <source>Congradulations!</source>
@@ -692,7 +692,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>Gernade Launcher</source>
-        <translation>Lanzagranadas</translation>
+        <translation>Lanzagranás</translation>
     </message>
     <message>
         <source>Flame Thrower</source>
@@ -704,7 +704,7 @@ F10 abre el menú Archivo.
     </message>
     <message>
         <source>BB Gun</source>
-        <translation>Pistola de balines</translation>
+        <translation>Perdigonera</translation>
     </message>
     <message>
         <source>9 Millimeter</source>

@@ -5,7 +5,7 @@
     <name>Board</name>
     <message>
         <source>Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to harm them.</source>
-        <translation>Choisi un coin a gauche puis achète ou vend ta came ou essaye de leur faire mal.</translation>
+        <translation>Choisis un coin a gauche puis achète ou vend ta came ou essaye de leur faire mal.</translation>
     </message>
     <message>
         <source>Begin</source>
@@ -245,7 +245,7 @@ F10 ouvre le menu Fichier.
     </message>
     <message>
         <source>You dont have any more!</source>
-        <translation>T&apos;en a plus&#xa0;!</translation>
+        <translation>T&apos;as plus rien à vendre&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -308,11 +308,11 @@ F10 ouvre le menu Fichier.
     </message>
     <message>
         <source>You just got your guns jacked!</source>
-        <translation>On t&apos;a braqué tes flingues&#xa0;!</translation>
+        <translation>Tu t&apos;es fait piquer tes flingues&#xa0;!</translation>
     </message>
     <message>
         <source>You got jumped and they took all your guns!</source>
-        <translation>Tu t&apos;es fait tomber dessus et ils t&apos;ont pris tous tes flingues&#xa0;!</translation>
+        <translation>Ils t&apos;ont sauté dessus et t&apos;ont pris tous tes flingues&#xa0;!</translation>
     </message>
     <message>
         <source>Damn man nothing happened</source>
@@ -529,7 +529,7 @@ F10 ouvre le menu Fichier.
     </message>
     <message>
         <source>You shot &apos;em with a %1</source>
-        <translation>Tu l&apos;as allumé au %1</translation>
+        <translation>Tu l&apos;as allumé avec ton %1</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@ F10 ouvre le menu Fichier.
     </message>
     <message>
         <source>Heroin</source>
-        <translation>Héro</translation>
+        <translation>Héroïne</translation>
     </message>
     <message>
         <source>no name</source>
@@ -642,7 +642,7 @@ F10 ouvre le menu Fichier.
     <name>Trip</name>
     <message>
         <source>%1 from %2: %3</source>
-        <translation>%1 de %2&#xa0;: %3</translation>
+        <translation>%1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Packing....</source>
@@ -692,11 +692,11 @@ F10 ouvre le menu Fichier.
     </message>
     <message>
         <source>Gernade Launcher</source>
-        <translation>Lance-granades</translation>
+        <translation>Lance-granade</translation>
     </message>
     <message>
         <source>Flame Thrower</source>
-        <translation>Lance-flammes</translation>
+        <translation>Lance-flamme</translation>
     </message>
     <message>
         <source>Sawed Off</source>

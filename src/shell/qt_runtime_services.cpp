@@ -13,9 +13,16 @@
 #endif
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -29,7 +36,29 @@ QString TitleOf(const GameWords& title) {
   return title.english.empty() ? ToQString(DialogTitle({})) : Translated(title);
 }
 
+// A message box sizes itself to its text and buttons each time it lays
+// itself out, and would undo a plain minimum width; a strut of the title's
+// width across the buttons' row is part of what it sizes itself to, and
+// leaves the text and the buttons where they were.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (grid == nullptr || buttons == nullptr) return;
+  const int index = grid->indexOf(buttons);
+  if (index < 0) return;
+  int row = 0, column = 0, row_span = 0, column_span = 0;
+  grid->getItemPosition(index, &row, &column, &row_span, &column_span);
+  grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Minimum),
+                row, 0, 1, grid->columnCount());
+}
+
 }  // namespace
+
+int TitleBarWidth(const QString& title) {
+  const QFontMetrics title_font(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  return title_font.horizontalAdvance(title) + kTitleBarAllowance;
+}
 
 int QtRuntimeServices::ShowMessage(const GameWords& prompt, MessageStyle style,
                                    const GameWords& title) {
@@ -51,6 +80,7 @@ int QtRuntimeServices::ShowMessage(const GameWords& prompt, MessageStyle style,
       box.setEscapeButton(QMessageBox::No);
       break;
   }
+  WidenForTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return kAnswerYes;
@@ -68,6 +98,14 @@ std::string QtRuntimeServices::AskText(const GameWords& prompt, const GameWords&
   dialog.setWindowTitle(TitleOf(title));
   dialog.setLabelText(Translated(prompt));
   dialog.setTextValue(Translated(default_text));
+  // The dialog sizes itself to its contents, so its field asks for the
+  // width; the dialog lays its contents out only once asked for its size.
+  (void)dialog.sizeHint();
+  auto* field = dialog.findChild<QLineEdit*>();
+  if (field != nullptr && dialog.layout() != nullptr) {
+    const QMargins margins = dialog.layout()->contentsMargins();
+    field->setMinimumWidth(TitleBarWidth(dialog.windowTitle()) - margins.left() - margins.right());
+  }
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue().toStdString();
 }

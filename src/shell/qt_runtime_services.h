@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "core/random_source.h"
@@ -7,6 +8,15 @@
 #include "shell/window_services.h"
 
 namespace brevix {
+
+// What a window manager's title bar takes beside the title: the window
+// menu's icon, the minimise, maximise and close buttons and the frame's
+// corners, about 24 pixels each in the common themes, with room to spare.
+inline constexpr int kTitleBarAllowance = 128;
+
+// The width a dialog needs for the window manager to show `title` whole: the
+// title in the title bar's font, and the bar's buttons beside it.
+int TitleBarWidth(const QString& title);
 
 // The runtime services on Qt: real message and input boxes, the local time of
 // day, a steady clock, Qt's event loop, and the gate to the main window's

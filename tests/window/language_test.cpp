@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <optional>
+#include <string>
 
 #include "core/watchers.h"
+#include "languages/languages.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
@@ -50,8 +52,8 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "44");
   EXPECT_EQ(
       heard.Notifications(),
-      (QStringList{"Such dir links nen Ort aus dann kauf oder verkauf dein Zeug oder versuch "
-                   "ihnen weh zu tun. Tag 0. Kohle 55.",
+      (QStringList{"Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch "
+                   "ihnen wehzutun. Tag 0. Kohle 55.",
                    "Amsterdam Tag 1 Gras 11 Acid 31 Koks 71 Heroin 101.",
                    "Some guy aus Amsterdam: Die Preise sind krass!!", "Kohle 44. Gras dabei 1."}));
 
@@ -107,6 +109,63 @@ TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
   buttons.sort();
   EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
 }
+
+struct LocaleRow {
+  const char* locale;  // as LANG gives it
+  const char* punch;   // the Punch button's caption the game then shows
+};
+
+void PrintTo(const LocaleRow& row, std::ostream* out) { *out << row.locale; }
+
+class ChosenLanguage : public ::testing::TestWithParam<LocaleRow> {};
+
+// The language comes from the locale: a territory with no translation of
+// its own takes its language's (Spain's Spanish for Mexico, Italy's Italian
+// for Switzerland), Brazil has its own Portuguese, and Portugal, whose
+// Portuguese is not Brazil's, gets the English as written. A bare "pt" is
+// Brazil's to Qt, as to Unicode's locale data, the most who speak it.
+TEST_P(ChosenLanguage, FollowsTheLocaleAndItsLanguage) {
+  const LocaleRow& row = GetParam();
+  const Languages languages(QLocale(QString::fromLatin1(row.locale)),
+                            QStringLiteral(BREVIX_TRANSLATIONS_DIR));
+  EXPECT_EQ(languages.InPlayersLanguage(Words("MainWindow", "Punch")), row.punch);
+  EXPECT_EQ(languages.HasTranslation(), std::string(row.punch) != "Punch");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ChosenLanguage,
+    ::testing::Values(LocaleRow{"de_DE.UTF-8", "Zuhauen"}, LocaleRow{"de_AT.UTF-8", "Zuhauen"},
+                      LocaleRow{"fr_CA.UTF-8", "Cogner"}, LocaleRow{"es_ES.UTF-8", "Pegar"},
+                      LocaleRow{"es_MX.UTF-8", "Pegar"}, LocaleRow{"it_IT.UTF-8", "Mena"},
+                      LocaleRow{"it_CH.UTF-8", "Mena"}, LocaleRow{"pt_BR.UTF-8", "Bate"},
+                      LocaleRow{"pt_PT.UTF-8", "Punch"}, LocaleRow{"pt", "Bate"},
+                      LocaleRow{"en_US.UTF-8", "Punch"}),
+    [](const auto& test) {
+      std::string name = test.param.locale;
+      return name.substr(0, name.find('.'));
+    });
+
+class QtsOwnWords : public ::testing::TestWithParam<const char*> {};
+
+// Qt's Yes and No come in the game's language for each language it ships,
+// from Qt's own translations as Debian installs them.
+TEST_P(QtsOwnWords, AreInTheGamesLanguage) {
+  const testing::InLanguage language(GetParam());
+  QtRuntimeServices services;
+  QStringList buttons;
+  testing::WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(u'&');
+    box->button(QMessageBox::No)->click();
+  });
+  services.ShowMessage(AsWritten("?"), MessageStyle::YesNo, {});
+  // No is No in Spanish and Italian too; Yes is English alone.
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_FALSE(buttons.contains("Yes")) << buttons.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtsOwnWords, ::testing::Values(BREVIX_LANGUAGE_LIST),
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
 }  // namespace brevix
