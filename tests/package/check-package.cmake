@@ -3,10 +3,10 @@
 #   cmake -DCHECK=name -DSCRATCH=... -DVERSION=... -DAPP_ID=... -DSOURCE=...
 #         -DICON_SIZES=... -DLANGUAGES=... -P check-package.cmake
 #
-# CHECK names one of the check_ functions below. is_built builds the package
-# from SOURCE into SCRATCH as `make package` does, without its tests, and
-# must run first; the others read its package, its build's log, and what it
-# unpacked into SCRATCH/root.
+# CHECK names one of the check_ functions below. built_the_same_twice
+# builds the package from SOURCE as `make package` does, without its tests,
+# twice, from two folders, and must run first; the others read its first
+# package, its build's log, and what it unpacked into SCRATCH/root.
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 
@@ -47,22 +47,34 @@ run(COMMAND dpkg --print-architecture OUTPUT ARCH)
 string(STRIP "${ARCH}" ARCH)
 set(deb ${SCRATCH}/out/brevix_${VERSION}_${ARCH}.deb)
 set(changes ${SCRATCH}/out/brevix_${VERSION}_${ARCH}.changes)
-set(log ${SCRATCH}/build.log)
+set(log ${SCRATCH}/out.log)
 set(root ${SCRATCH}/root)
 
-function(check_is_built)
+# Two builds of one tree, in two folders, are the same bytes: nothing in
+# the package comes from the clock, the build's folder or the caller's
+# environment.
+function(check_built_the_same_twice)
   file(REMOVE_RECURSE ${SCRATCH})
   file(MAKE_DIRECTORY ${SCRATCH})
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_OPTIONS=nocheck parallel=6"
-            ${SOURCE}/scripts/build-package ${SCRATCH}/out
-    RESULT_VARIABLE status OUTPUT_FILE ${log} ERROR_FILE ${log})
-  if(NOT status EQUAL 0)
-    file(READ ${log} shown)
-    message(FATAL_ERROR "the package did not build (status ${status}):\n${shown}")
+  set(folder_first out)
+  set(folder_second elsewhere/out)
+  foreach(build first second)
+    set(folder ${SCRATCH}/${folder_${build}})
+    file(MAKE_DIRECTORY ${folder})
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_OPTIONS=nocheck parallel=6"
+              --unset=SOURCE_DATE_EPOCH ${SOURCE}/scripts/build-package ${folder}
+      RESULT_VARIABLE status OUTPUT_FILE ${folder}.log ERROR_FILE ${folder}.log)
+    if(NOT status EQUAL 0)
+      file(READ ${folder}.log shown)
+      message(FATAL_ERROR "the package did not build in ${folder} (status ${status}):\n${shown}")
+    endif()
+    file(SHA256 ${folder}/brevix_${VERSION}_${ARCH}.deb sha256_${build})
+    message(STATUS "${folder}: ${sha256_${build}}")
+  endforeach()
+  if(NOT sha256_first STREQUAL sha256_second)
+    message(FATAL_ERROR "two builds of one tree differ")
   endif()
-  file(SHA256 ${deb} sha256)
-  message(STATUS "${deb}: ${sha256}")
   run(COMMAND dpkg-deb --extract ${deb} ${root})
 endfunction()
 
@@ -122,6 +134,24 @@ function(check_changelog_names_this_version)
   if(NOT logged STREQUAL VERSION)
     message(FATAL_ERROR "the changelog's latest entry is ${logged}, the package ${VERSION}")
   endif()
+endfunction()
+
+# A summary and an extended description of a few lines that a terminal
+# shows whole.
+function(check_description_fits_a_terminal)
+  run(COMMAND dpkg-deb --field ${deb} Description OUTPUT description)
+  string(REGEX REPLACE "\n$" "" description "${description}")
+  string(REPLACE "\n" ";" lines "${description}")
+  list(LENGTH lines count)
+  if(count LESS 3)
+    message(FATAL_ERROR "the extended description is too short:\n${description}")
+  endif()
+  foreach(line IN LISTS lines)
+    string(LENGTH "${line}" width)
+    if(width GREATER 80)
+      message(FATAL_ERROR "a description line of ${width} columns:\n${line}")
+    endif()
+  endforeach()
 endfunction()
 
 # Exactly the files an install holds, under /usr with the game in
