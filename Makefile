@@ -9,9 +9,15 @@ MUTANTS_BUILD ?= build-mutants
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-built test-sanitized test-fuzzed bench fuzz mutants install package \
+.PHONY: all run test test-built test-sanitized test-fuzzed bench fuzz mutants install package \
         screenshots deps bench-deps mutants-deps configure game build sanitized-build fuzz-build \
         clean
+
+# The first target, the one a bare `make` runs: builds everything in
+# $(BUILD), installs nothing, asks apt for nothing.
+all:
+	cmake -S . -B $(BUILD) -G Ninja -DBREVIX_WERROR=ON
+	cmake --build $(BUILD)
 
 # Builds the game alone, then starts it.
 run: game
@@ -56,9 +62,11 @@ mutants: mutants-deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package of the game, in $(BUILD).
-package: build
-	cd $(BUILD) && cpack
+# The Debian package, built and tested by dpkg-buildpackage from a copy of
+# the tree, in $(BUILD)/package; DEB_BUILD_OPTIONS=nocheck leaves out the
+# tests.
+package: deps
+	scripts/build-package $(BUILD)/package
 
 # The README's screenshots: the real windows on a scripted game, at scale 1
 # and 2, the same pictures from the same commit.

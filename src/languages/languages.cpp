@@ -18,11 +18,11 @@ QString ProgramFolder() {
 
 QString TranslationsFolder() {
   const QDir program(ProgramFolder());
-  // The build puts them beside the game; an install under share/games.
+  // The build puts them beside the game; an install where it was told to.
   if (program.exists(QStringLiteral("translations"))) {
     return program.filePath(QStringLiteral("translations"));
   }
-  return QDir::cleanPath(program.filePath(QStringLiteral("../share/games/brevix/translations")));
+  return QDir::cleanPath(program.filePath(QStringLiteral(BREVIX_INSTALLED_TRANSLATIONS)));
 }
 
 Languages::Languages(const QLocale& locale, const QString& folder) {

@@ -115,6 +115,12 @@ endif()
 
 # On an X server: started plainly or with Qt's options, the game asks for
 # the player's name. The prompt's size follows the style it is drawn in.
+find_program(XVFB Xvfb)
+find_program(XDOTOOL xdotool)
+if(NOT XVFB OR NOT XDOTOOL)
+  message("skipped: the name prompt on an X server needs Xvfb and xdotool")
+  return()
+endif()
 foreach(qt_options "" "-style;fusion" "-session;x" "-style;nosuch")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY

@@ -1,8 +1,9 @@
 # Installs the build into PREFIX and checks that each file is where a
-# freedesktop desktop and man expect it: the game in bin/, where PATH looks
-# (for a prefix of ~/.local, Debian's default profile puts ~/.local/bin on
-# PATH, and man then finds the manual page beside it, in share/man); and
-# that the desktop entry starts the game installed there.
+# freedesktop desktop and man expect it: the game in GAME_DIR, by default
+# bin/, where PATH looks (for a prefix of ~/.local, Debian's default profile
+# puts ~/.local/bin on PATH, and man then finds the manual page beside it,
+# in share/man), its translations in TRANSLATIONS_DIR; and that the desktop
+# entry starts the game installed there.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -11,8 +12,8 @@ if(NOT installed EQUAL 0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
-set(game_dir bin)
-brevix_installed_files(${game_dir} ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" expected)
+set(game_dir ${GAME_DIR})
+brevix_installed_files(${game_dir} ${TRANSLATIONS_DIR} ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" expected)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -23,8 +24,7 @@ if(NOT executable EQUAL 0)
   message(FATAL_ERROR "${game_dir}/brevix is not executable")
 endif()
 
-# Nothing else: no copy of the game in games/, which only the package
-# holds, and no file the list above forgets.
+# Nothing else: no file the list above forgets.
 file(GLOB_RECURSE installed_files RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed_files)
 if(NOT installed_files STREQUAL expected)

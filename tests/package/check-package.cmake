@@ -1,13 +1,13 @@
 # The Debian package, checked as Debian would check it, one thing at a time:
 #
-#   cmake -DCHECK=name -DBUILD=... -DSCRATCH=... -DVERSION=... -DAPP_ID=...
-#         -DSOURCE=... -DICON_SIZES=... -DLANGUAGES=... -P check-package.cmake
+#   cmake -DCHECK=name -DSCRATCH=... -DVERSION=... -DAPP_ID=... -DSOURCE=...
+#         -DICON_SIZES=... -DLANGUAGES=... -P check-package.cmake
 #
-# CHECK names one of the check_ functions below. built_the_same_twice packs
-# the build twice into SCRATCH and must run first; the others read its first
-# package, and what it unpacked into SCRATCH/root.
+# CHECK names one of the check_ functions below. built_the_same_twice
+# builds the package from SOURCE as `make package` does, without its tests,
+# twice, from two folders, and must run first; the others read its first
+# package, its build's log, and what it unpacked into SCRATCH/root.
 
-include(${SOURCE}/cmake/SourceDate.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 
 function(run)
@@ -45,42 +45,49 @@ endfunction()
 
 run(COMMAND dpkg --print-architecture OUTPUT ARCH)
 string(STRIP "${ARCH}" ARCH)
-set(deb ${SCRATCH}/first/brevix_${VERSION}_${ARCH}.deb)
+set(deb ${SCRATCH}/out/brevix_${VERSION}_${ARCH}.deb)
+set(changes ${SCRATCH}/out/brevix_${VERSION}_${ARCH}.changes)
+set(log ${SCRATCH}/out.log)
 set(root ${SCRATCH}/root)
 
-# Two packs of one commit are the same bytes: nothing in them comes from the
-# clock, the build folder or the caller's environment.
+# Two builds of one tree, in two folders, are the same bytes: nothing in
+# the package comes from the clock, the build's folder or the caller's
+# environment.
 function(check_built_the_same_twice)
   file(REMOVE_RECURSE ${SCRATCH})
+  file(MAKE_DIRECTORY ${SCRATCH})
+  set(folder_first out)
+  set(folder_second elsewhere/out)
   foreach(build first second)
-    # The package takes its date from the commit by itself, whatever the
-    # caller's environment says.
-    run(COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH
-                cpack --config ${BUILD}/CPackConfig.cmake -B ${SCRATCH}/${build})
-    file(GLOB built ${SCRATCH}/${build}/*.deb)
-    file(SHA256 ${built} sha256_${build})
-    message(STATUS "${built}: ${sha256_${build}}")
+    set(folder ${SCRATCH}/${folder_${build}})
+    file(MAKE_DIRECTORY ${folder})
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_OPTIONS=nocheck parallel=6"
+              --unset=SOURCE_DATE_EPOCH ${SOURCE}/scripts/build-package ${folder}
+      RESULT_VARIABLE status OUTPUT_FILE ${folder}.log ERROR_FILE ${folder}.log)
+    if(NOT status EQUAL 0)
+      file(READ ${folder}.log shown)
+      message(FATAL_ERROR "the package did not build in ${folder} (status ${status}):\n${shown}")
+    endif()
+    file(SHA256 ${folder}/brevix_${VERSION}_${ARCH}.deb sha256_${build})
+    message(STATUS "${folder}: ${sha256_${build}}")
   endforeach()
   if(NOT sha256_first STREQUAL sha256_second)
-    message(FATAL_ERROR "two builds of one commit differ")
+    message(FATAL_ERROR "two builds of one tree differ")
   endif()
   run(COMMAND dpkg-deb --extract ${deb} ${root})
 endfunction()
 
-# Every file and folder, and the archive's members, carry the source's date
-# rather than the time of the build.
+# Every file and folder, and the archive's members, carry the date of the
+# changelog's latest entry rather than the time of the build.
 function(check_is_dated_from_the_source)
-  set(ENV{SOURCE_DATE_EPOCH})
-  brevix_source_date(${SOURCE} date)
-  if(NOT date)
-    message(STATUS "no commit or changelog date to compare with")
-    return()
-  endif()
+  run(COMMAND dpkg-parsechangelog -l ${SOURCE}/debian/changelog -S Timestamp OUTPUT date)
+  string(STRIP "${date}" date)
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
   foreach(entry IN LISTS entries)
     file(TIMESTAMP ${root}/${entry} mtime "%s" UTC)
     if(NOT mtime STREQUAL date)
-      message(FATAL_ERROR "${entry} is dated ${mtime}, not the source's ${date}")
+      message(FATAL_ERROR "${entry} is dated ${mtime}, not the changelog's ${date}")
     endif()
   endforeach()
   run(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ar tv ${deb} OUTPUT members)
@@ -150,7 +157,7 @@ endfunction()
 # Exactly the files an install holds, under /usr with the game in
 # /usr/games, owned by root, with a program's mode or a data file's.
 function(check_holds_exactly_the_games_files)
-  brevix_installed_files(games ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" installed)
+  brevix_installed_files(games share/games/brevix/translations ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" installed)
   list(APPEND installed share/lintian/overrides/brevix)  # the package's alone
   list(SORT installed)
   list(TRANSFORM installed PREPEND usr/ OUTPUT_VARIABLE expected)
@@ -190,9 +197,24 @@ function(check_desktop_entry_starts_the_packaged_game)
   run(COMMAND desktop-file-validate ${entry})
 endfunction()
 
-# A release binary: bound at start-up behind a read-only relocation table,
-# and carrying no symbols, debugging data or compiler notes.
+# A release binary: built with Debian's hardening (position independent,
+# stack protector, fortified calls), bound at start-up behind a read-only
+# relocation table, and carrying no symbols, debugging data or compiler
+# notes.
 function(check_binary_is_hardened_and_stripped)
+  find_program(HARDENING_CHECK hardening-check)
+  if(HARDENING_CHECK)
+    # The game's only fortifiable calls are memcpy, memmove and memset on
+    # buffers whose size the compiler cannot bound, so none becomes a
+    # checked call ("only unprotected functions found") though every
+    # compile had _FORTIFY_SOURCE, as blhc sees. Debian 12's flags ask for
+    # no control flow protection.
+    run(COMMAND ${HARDENING_CHECK} --nofortify --nocfprotection ${root}/usr/games/brevix
+        OUTPUT report)
+    message(STATUS "${report}")
+  else()
+    message(STATUS "no hardening-check on PATH: only readelf's view")
+  endif()
   run(COMMAND readelf --wide --program-headers --dynamic --sections ${root}/usr/games/brevix
       OUTPUT elf)
   foreach(wanted "GNU_RELRO" "\\(FLAGS\\) +BIND_NOW" "\\(FLAGS_1\\) +Flags: NOW")
@@ -222,10 +244,29 @@ function(check_lintian_overrides_say_why)
   endforeach()
 endfunction()
 
-# Debian's own checker, every tag shown: no error, no warning, and no
-# override that has nothing left to override.
+# Every compile and link line of the build took Debian's build flags.
+function(check_build_log_passes_blhc)
+  find_program(BLHC blhc)
+  if(NOT BLHC)
+    message("skipped: no blhc on PATH")
+    return()
+  endif()
+  execute_process(COMMAND ${BLHC} --all ${log} RESULT_VARIABLE status OUTPUT_VARIABLE report
+                  ERROR_VARIABLE report)
+  if(NOT status EQUAL 0 OR report)
+    message(FATAL_ERROR "blhc (status ${status}):\n${report}")
+  endif()
+endfunction()
+
+# Debian's own checker on the upload, every tag shown: no error, no warning,
+# and no override that has nothing left to override.
 function(check_passes_lintian)
-  execute_process(COMMAND lintian --pedantic --display-info --fail-on error,warning ${deb}
+  find_program(LINTIAN lintian)
+  if(NOT LINTIAN)
+    message("skipped: no lintian on PATH")
+    return()
+  endif()
+  execute_process(COMMAND ${LINTIAN} --pedantic --display-info --fail-on error,warning ${changes}
                   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   message(STATUS "lintian:\n${report}")
   if(NOT status EQUAL 0 OR report MATCHES "(^|\n)[EW]: "
