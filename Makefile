@@ -35,9 +35,11 @@ run: game
 # The suite as built for players, the rules' tests under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run of the
 # name prompt, and the Debian package's checks, side by side: each built and
-# tested as soon as it can be. The fuzzing run and the package's checks are
-# left out when their inputs are those they last passed with. Every line
-# shows as it comes, marked with its suite; a summary ends the run.
+# tested as soon as it can be. All but the first are left out when their
+# inputs are those they last passed with: the sanitized rules' tests and the
+# fuzzer when they came out the same bytes, the package's checks when the
+# tree less its C++ sources and documents is unchanged. Every line shows as
+# it comes, marked with its suite; a summary ends the run.
 test: deps
 	@MAKE="$(MAKE)" WHEN_CHANGED=1 scripts/run-suites built sanitized-rules fuzzed package
 
@@ -53,36 +55,37 @@ test-sanitized: sanitized-build
 	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS)
 
 test-sanitized-rules: sanitized-rules-build
-	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS) -L rules
+	@$(call unless_passed,$(SANITIZED_BUILD)/rules-passed.sha256,$(SANITIZED_BUILD)/tests/brevix_rules_tests,\
+	  the sanitized rules' tests are the same bytes as at their last pass,\
+	  ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS) -L rules)
 
-# With WHEN_CHANGED set, as `make test` sets it, a suite whose inputs are
-# those of its last pass says so and runs nothing.
 test-fuzzed: fuzz-build
-	@if [ -n "$(WHEN_CHANGED)" ] && reason=$$(scripts/passed-before check \
-	  $(FUZZ_BUILD)/passed.sha256 $(FUZZ_BUILD)/brevix_name_fuzzer fuzz/corpus); then \
-	  echo "not run: the fuzzer's bytes and its corpus are $$reason"; \
-	else \
-	  rm -f $(FUZZ_BUILD)/passed.sha256; \
-	  ctest --test-dir $(FUZZ_BUILD) --output-on-failure && \
-	  scripts/passed-before record $(FUZZ_BUILD)/passed.sha256 $(FUZZ_BUILD)/brevix_name_fuzzer \
-	    fuzz/corpus; \
-	fi
+	@$(call unless_passed,$(FUZZ_BUILD)/passed.sha256,$(FUZZ_BUILD)/brevix_name_fuzzer fuzz/corpus,\
+	  the fuzzer and its corpus are as at their last pass,\
+	  ctest --test-dir $(FUZZ_BUILD) --output-on-failure)
 
 # The Debian package, built twice by dpkg-buildpackage and checked as Debian
 # would. Its checks need nothing built, only configured, in a folder of
 # their own so that they start at once beside the other suites. Their
 # inputs are the tree less the C++ sources and the documents.
 test-package: deps
-	@if [ -n "$(WHEN_CHANGED)" ] && reason=$$(scripts/passed-before check \
-	  $(PACKAGE_CHECKS_BUILD)/passed.sha256 package); then \
-	  echo "not run: the package's inputs are $$reason (make test-package runs its checks)"; \
-	else \
-	  rm -f $(PACKAGE_CHECKS_BUILD)/passed.sha256 && \
+	@$(call unless_passed,$(PACKAGE_CHECKS_BUILD)/passed.sha256,package,\
+	  the package's inputs are $$reason (make test-package runs its checks),\
 	  cmake -S . -B $(PACKAGE_CHECKS_BUILD) $(CONFIGURE) && \
-	  scripts/passed-before record $(PACKAGE_CHECKS_BUILD)/started.sha256 package && \
-	  ctest --test-dir $(PACKAGE_CHECKS_BUILD) --output-on-failure -j$(JOBS) -L package && \
-	  mv $(PACKAGE_CHECKS_BUILD)/started.sha256 $(PACKAGE_CHECKS_BUILD)/passed.sha256; \
-	fi
+	  ctest --test-dir $(PACKAGE_CHECKS_BUILD) --output-on-failure -j$(JOBS) -L package)
+
+# $(call unless_passed,STAMP,INPUTS,WHY,COMMAND): runs COMMAND and, if it
+# passes, keeps in STAMP the digest INPUTS had when it started. With
+# WHEN_CHANGED set, as `make test` sets it, and INPUTS as they were at the
+# last pass, says "not run:" and WHY instead.
+define unless_passed
+if [ -n "$(WHEN_CHANGED)" ] && reason=$$(scripts/passed-before check $(1) $(2)); then \
+  echo "not run: $(strip $(3))"; \
+else \
+  rm -f $(1) && mkdir -p $(dir $(1)) && scripts/passed-before record $(1).started $(2) && \
+  { $(strip $(4)); } && mv $(1).started $(1); \
+fi
+endef
 
 # Processor time, memory and start-up of the game against a bare Qt window,
 # under Xvfb.
