@@ -183,9 +183,9 @@ constexpr ControlName HoldingField(Commodity good) {
 }
 constexpr ControlName ButtonName(GameButton button) { return kGameButtonNames[Index(button)]; }
 
-// The three timers, in GameTimer order.
+// The timers, in GameTimer order.
 inline constexpr std::array<ControlName, kGameTimerCount> kGameTimerNames = {
-    main_window::Timer1, main_window::Timer2, main_window::Timer3};
+    main_window::RankTimer, main_window::ShootTimer, main_window::ArsenalTimer};
 
 // The menu bar's one menu, File, and its items in order. The separator is
 // an item with no caption.
