@@ -52,6 +52,7 @@ inline constexpr ControlName TripStrip = Frame9, TripStageField = Label20, TripB
 inline constexpr ControlName DayCaption = Label21, DayField = Label22;
 inline constexpr ControlName PunchButton = Command9, ShootButton = Command10;
 inline constexpr ControlName WeaponList = List1, PlaceList = List2;
+inline constexpr ControlName StatusBar = StatusBar1;
 inline constexpr ControlName FileMenu = mnuitemfile, NewGameItem = newe, SaveGameItem = lol,
                              LoadGameItem = ijd, MenuSeparator = iou, ExitItem = dd;
 inline constexpr ControlName RankTimer = Timer1, ShootTimer = Timer2, ArsenalTimer = Timer3;
@@ -170,7 +171,8 @@ inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames =
       return button == BuyButton(good) ? frame.buy : frame.sell;
     });
 
-// A good's controls in its frame, and a button by what it does.
+// A good's frame and its controls, and a button by what it does.
+constexpr ControlName GoodsFrame(Commodity good) { return kGoodsFrames[Index(good)].frame; }
 constexpr ControlName PriceCaption(Commodity good) {
   return kGoodsFrames[Index(good)].price_caption;
 }

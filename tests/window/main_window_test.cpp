@@ -374,9 +374,9 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   // A good has one name for a screen reader, its frame's included; the
   // captions keep the game's own spelling.
   const std::tuple<ControlName, const char*, const char*> frames[] = {
-      {main_window::Frame1, "Weed", "Weed"},
-      {main_window::Frame3, "Cocain", "Cocaine"},
-      {main_window::Frame4, "Herion", "Heroin"},
+      {GoodsFrame(Commodity::Weed), "Weed", "Weed"},
+      {GoodsFrame(Commodity::Cocaine), "Cocain", "Cocaine"},
+      {GoodsFrame(Commodity::Heroin), "Herion", "Heroin"},
   };
   for (const auto& [name, caption, spoken] : frames) {
     auto* frame = game.Control<QGroupBox>(name);
