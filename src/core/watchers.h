@@ -25,7 +25,8 @@ inline constexpr std::array<RankRule, 3> RankLadder = {{
     {9000, std::numeric_limits<double>::infinity(), Words("Ranks", "Gangstar Dealer!"), true},
 }};
 
-inline constexpr std::array<GameWords, 5> ArsenalWeapons = {
+// The weapons the arsenal brings, in the order the list shows them.
+inline constexpr std::array ArsenalWeapons = {
     Words("Weapons", "Bazooka"),       Words("Weapons", "Gernade Launcher"),
     Words("Weapons", "Flame Thrower"), Words("Weapons", "Sawed Off"),
     Words("Weapons", "BB Gun"),

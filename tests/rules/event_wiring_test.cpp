@@ -201,26 +201,26 @@ const WiredRow kWiredRows[] = {
     WiredRow{"ACashChangeWakesTheArsenal", main_window::CashField, ControlEvent::Change,
              [](Play& play) { play.services.SwitchTimer(GameTimer::Arsenal, false); },
              [](Play& play) { EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Arsenal)); }},
-    WiredRow{"Timer1ChecksTheRank", main_window::RankTimer, ControlEvent::Timer,
+    WiredRow{"RankTimerChecksTheRank", main_window::RankTimer, ControlEvent::Timer,
              [](Play& play) { play.board.SetCash(600); },
              [](Play& play) {
                EXPECT_EQ(play.board.RankPanel(), "Normal Dealer");
                EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Rank));
              }},
-    WiredRow{"Timer2RefreshesShoot", main_window::ShootTimer, ControlEvent::Timer,
+    WiredRow{"ShootTimerRefreshesShoot", main_window::ShootTimer, ControlEvent::Timer,
              [](Play& play) {
                play.board.AppendWeapon(Text::AsIs("Uzi"));
                play.board.SetButtonEnabled(GameButton::Shoot, false);
              },
              [](Play& play) { EXPECT_TRUE(play.board.ButtonEnabled(GameButton::Shoot)); }},
-    WiredRow{"Timer3BringsTheArsenal", main_window::ArsenalTimer, ControlEvent::Timer,
+    WiredRow{"ArsenalTimerBringsTheArsenal", main_window::ArsenalTimer, ControlEvent::Timer,
              [](Play& play) {
                play.board.SetCash(kArsenalCash);
                play.board.AppendWeapon(Text::AsIs("Uzi"));
              },
              [](Play& play) {
                EXPECT_EQ(play.board.WeaponCount(), ArsenalWeapons.size());
-               EXPECT_EQ(play.board.WeaponNames().front(), "Bazooka");
+               EXPECT_EQ(play.board.WeaponNames().front(), ArsenalWeapons.front().english);
                EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Arsenal));
              }}};
 
