@@ -8,7 +8,7 @@
 namespace brevix {
 
 // What the game asks of the platform: modal dialogs, a random source, two
-// clocks, the event pump and the main window's three timers. The rules see
+// clocks, the event pump and the main window's timers. The rules see
 // the platform through nothing else, so a test can script every answer.
 
 enum class MessageStyle : int {

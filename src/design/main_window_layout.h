@@ -143,7 +143,8 @@ inline constexpr std::string_view kFrameRole = "Frame", kPriceCaptionRole = "Pri
                                   kPriceRole = "Price", kSupplyCaptionRole = "SupplyCaption",
                                   kHeldRole = "Held", kBuyRole = "Buy", kSellRole = "Sell";
 
-// The text of such a name, kept for the program's life as a designer's is.
+// The characters of such a name. A ControlName only views its text, so the
+// text has a variable of its own, as a designer's name has its literal.
 template <std::size_t Good, const std::string_view& Role>
 inline constexpr auto kNamedAfterGood = [] {
   constexpr std::string_view good = kGoodWords[Good].spoken.english;
