@@ -101,19 +101,16 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
   auto* client = game.Control<QWidget>(main_window::ClientArea);
   const QColor own(0xFF00FF);
   QList<QLabel*> labels;
-  for (QLabel* label : client->findChildren<QLabel*>()) {
-    if (!label->objectName().startsWith("Label")) continue;
+  for (const ControlLayout& control : MainWindowControls()) {
+    if (control.kind != ControlKind::Label) continue;
+    auto* label = game.Control<QLabel>(control.name);
+    ASSERT_NE(label, nullptr) << control.name;
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, own);
     palette.setColor(QPalette::WindowText, own);
     label->setPalette(palette);
     labels.append(label);
   }
-  const std::vector<ControlLayout> designed = MainWindowControls();
-  ASSERT_EQ(labels.size(),
-            std::count_if(designed.begin(), designed.end(), [](const ControlLayout& control) {
-              return control.kind == ControlKind::Label;
-            }));
   const QImage picture = client->grab().toImage();
   for (QLabel* label : labels) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
