@@ -57,7 +57,7 @@ TEST_P(MainWindowControls, StandsAtItsDesignedPlaceWithItsInitialText) {
   EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
 }
 
-constexpr const char* kOpeningMessageText =
+constexpr const char* kOpeningMessage =
     "Choose a place to goto on the left then choose to buy or sell any of your shit or "
     "atempt to harm them.";
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{main_window::Command7, "QPushButton", main_window::Frame4, {4, 64, 37, 17}, "Buy"},
         ControlRow{main_window::Command8, "QPushButton", main_window::Frame4, {52, 64, 33, 17}, "Sell"},
         ControlRow{main_window::List2, "QListWidget", main_window::Frame7, {4, 16, 101, 95}, ""},
-        ControlRow{main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessageText},
+        ControlRow{main_window::Label19, "QLabel", main_window::Frame8, {8, 16, 125, 73}, kOpeningMessage},
         ControlRow{main_window::Command9, "QPushButton", main_window::Frame8, {4, 92, 65, 21}, "Punch"},
         ControlRow{main_window::Command10, "QPushButton", main_window::Frame8, {72, 92, 65, 21}, "Shoot"},
         ControlRow{main_window::Label17, "QLabel", main_window::Frame5, {8, 12, 13, 21}, "$"},
