@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -108,6 +109,33 @@ TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
   EXPECT_EQ(text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
   buttons.sort();
   EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
+}
+
+// Qt's translations are a package the game's recommends but does not need:
+// without them a German game must still start in German, with Qt's Yes and
+// No in English, rather than in English throughout or not at all.
+TEST(InGerman, WithoutQtsTranslationsOnlyQtsButtonsStayEnglish) {
+  const QTemporaryDir no_qt_translations;
+  ASSERT_TRUE(no_qt_translations.isValid());
+  Languages german(QLocale(QStringLiteral("de")), QStringLiteral(BREVIX_TRANSLATIONS_DIR),
+                   no_qt_translations.path());
+  ASSERT_TRUE(german.HasTranslation());
+  german.Install();
+  QtRuntimeServices services;
+  QString title;
+  QStringList buttons;
+  testing::WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    title = box->windowTitle();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(u'&');
+    box->button(QMessageBox::No)->click();
+  });
+  services.ShowMessage(
+      Words("Watchers", "You win!! Would you like to enter your name into the high score?"),
+      MessageStyle::YesNo, Words("Watchers", "Congradulations!"));
+  EXPECT_EQ(title, "Glükwunsch!");
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
 }
 
 struct LocaleRow {
