@@ -9,6 +9,7 @@
 # others read its first packages, its build's log, and what it unpacked
 # into SCRATCH/root.
 
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 
 function(run)
@@ -120,7 +121,7 @@ function(check_source_build_from_a_used_tree_ships_the_source_alone)
   execute_process(COMMAND git -C ${SOURCE} ls-files --cached --others --exclude-standard
                   COMMAND tar -C ${SOURCE} --ignore-failed-read --no-recursion -T - -cf -
                   COMMAND tar -xf - -C ${used}/brevix
-                  RESULT_VARIABLES statuses ERROR_VARIABLE err)
+                  RESULTS_VARIABLE statuses ERROR_VARIABLE err)
   if(NOT statuses MATCHES "^0;0;0$")
     message(FATAL_ERROR "the working tree could not be copied (${statuses}):\n${err}")
   endif()
