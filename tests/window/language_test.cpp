@@ -89,26 +89,38 @@ TEST(InGerman, AltAndTheMenusFirstLetterOpensIt) {
   }
 }
 
-// Without Qt's own translation loaded, Yes and No would stay English in a German game.
-TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
-  const testing::InLanguage german("de");
-  QtRuntimeServices services;
-  QString title, text;
+// The win's question as the player sees it: its title, its text and its
+// buttons' captions, sorted; No answers it.
+struct ShownQuestion {
+  QString title;
+  QString text;
   QStringList buttons;
+};
+
+ShownQuestion AskTheWinsQuestion() {
+  QtRuntimeServices services;
+  ShownQuestion shown;
   testing::WhenDialogOpens([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
-    title = box->windowTitle();
-    text = box->text();
-    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(u'&');
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    for (QAbstractButton* button : box->buttons()) shown.buttons << button->text().remove(u'&');
     box->button(QMessageBox::No)->click();
   });
   services.ShowMessage(
       Words("Watchers", "You win!! Would you like to enter your name into the high score?"),
       MessageStyle::YesNo, Words("Watchers", "Congradulations!"));
-  EXPECT_EQ(title, "Glükwunsch!");
-  EXPECT_EQ(text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
-  buttons.sort();
-  EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
+  shown.buttons.sort();
+  return shown;
+}
+
+// Without Qt's own translation loaded, Yes and No would stay English in a German game.
+TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
+  const testing::InLanguage german("de");
+  const ShownQuestion shown = AskTheWinsQuestion();
+  EXPECT_EQ(shown.title, "Glükwunsch!");
+  EXPECT_EQ(shown.text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
+  EXPECT_EQ(shown.buttons, (QStringList{"Ja", "Nein"}));
 }
 
 // Qt's translations are a package the game's recommends but does not need:
@@ -121,21 +133,10 @@ TEST(InGerman, WithoutQtsTranslationsOnlyQtsButtonsStayEnglish) {
                    no_qt_translations.path());
   ASSERT_TRUE(german.HasTranslation());
   german.Install();
-  QtRuntimeServices services;
-  QString title;
-  QStringList buttons;
-  testing::WhenDialogOpens([&](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    title = box->windowTitle();
-    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(u'&');
-    box->button(QMessageBox::No)->click();
-  });
-  services.ShowMessage(
-      Words("Watchers", "You win!! Would you like to enter your name into the high score?"),
-      MessageStyle::YesNo, Words("Watchers", "Congradulations!"));
-  EXPECT_EQ(title, "Glükwunsch!");
-  buttons.sort();
-  EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
+  const ShownQuestion shown = AskTheWinsQuestion();
+  EXPECT_EQ(shown.title, "Glükwunsch!");
+  EXPECT_EQ(shown.text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
+  EXPECT_EQ(shown.buttons, (QStringList{"No", "Yes"}));
 }
 
 struct LocaleRow {
