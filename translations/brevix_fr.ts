@@ -642,7 +642,7 @@ F10 ouvre le menu Fichier.
     <name>Trip</name>
     <message>
         <source>%1 from %2: %3</source>
-        <translation>%1 à %2&#xa0;: %3</translation>
+        <translation>%1 de %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Packing....</source>

@@ -288,7 +288,7 @@ il menu File.
     </message>
     <message>
         <source>You fucking idiot that was a cop! You lost all money but 15 bucks you had in your sock</source>
-        <translation>Coglione quello era uno sbirro! Hai perso tutta la grana tranne i 15 euro nel calzino</translation>
+        <translation>Coglione quello era uno sbirro! Hai perso tutta la grana tranne i 15 verdoni nel calzino</translation>
     </message>
     <message>
         <source>You picked up a nice 9 mili</source>
@@ -642,7 +642,7 @@ il menu File.
     <name>Trip</name>
     <message>
         <source>%1 from %2: %3</source>
-        <translation>%1 a %2: %3</translation>
+        <translation>%1 da %2: %3</translation>
     </message>
     <message>
         <source>Packing....</source>

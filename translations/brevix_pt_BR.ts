@@ -54,7 +54,7 @@ NÃO HÁ GARANTIA NENHUMA, até onde a lei permitir.
     </message>
     <message>
         <source>brevix: no display to open: set DISPLAY or WAYLAND_DISPLAY</source>
-        <translation>brevix: nenhum display para abrir: defina DISPLAY ou WAYLAND_DISPLAY</translation>
+        <translation>brevix: nenhum display para abrir: define DISPLAY ou WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>Usage: brevix [QT-OPTION]... [--help | --version]
@@ -642,7 +642,7 @@ o menu Arquivo.
     <name>Trip</name>
     <message>
         <source>%1 from %2: %3</source>
-        <translation>%1 em %2: %3</translation>
+        <translation>%1 de %2: %3</translation>
     </message>
     <message>
         <source>Packing....</source>

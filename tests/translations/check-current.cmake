@@ -1,8 +1,12 @@
 # Each translation holds exactly the messages the code has: lupdate, run on
-# a copy of it over the sources, changes nothing.
+# a copy of it over the sources, changes nothing. Where it would, the check
+# names the texts the update would mark for the translator.
 #
 #   cmake -DLUPDATE=lupdate -DSOURCES_FILE=... -DOPTIONS=... -DTS_FILES=... -DSCRATCH=...
 #         -P check-current.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/marked-messages.cmake)
+
 file(STRINGS ${SOURCES_FILE} sources)
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
@@ -19,7 +23,8 @@ foreach(ts IN LISTS TS_FILES)
   file(READ ${SCRATCH}/${name} current)
   if(NOT committed STREQUAL current)
     list(APPEND stale ${name})
-    message(STATUS "${name}: ${out}")
+    marked_messages(${SCRATCH}/${name} marked)
+    message(STATUS "${name}: ${out}  The update would leave these for the translator:\n${marked}")
   endif()
 endforeach()
 if(stale)

@@ -43,7 +43,7 @@ DesktopKeys ReadDesktopEntry() {
 struct MetainfoTexts {
   QMap<QString, QString> name;
   QMap<QString, QString> summary;
-  QMap<QString, int> paragraphs;
+  QMap<QString, QStringList> paragraphs;
 };
 
 MetainfoTexts ReadMetainfo() {
@@ -71,7 +71,7 @@ MetainfoTexts ReadMetainfo() {
       in_description = true;
     } else if (in_description && depth == 3 && xml.name() == u"p") {
       const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-      if (!text.trimmed().isEmpty()) ++texts.paragraphs[language];
+      if (!text.trimmed().isEmpty()) texts.paragraphs[language] << text;
       --depth;
     }
   }
@@ -110,10 +110,31 @@ TEST_P(DesktopFiles, MetainfoTranslatesNameSummaryAndDescription) {
       << where << " has no <name xml:lang=\"" << GetParam() << "\">";
   EXPECT_FALSE(texts.summary.value(Language()).trimmed().isEmpty())
       << where << " has no <summary xml:lang=\"" << GetParam() << "\">";
-  ASSERT_GT(texts.paragraphs.value(QString()), 0) << where << " has no description in English";
-  EXPECT_EQ(texts.paragraphs.value(Language()), texts.paragraphs.value(QString()))
+  ASSERT_FALSE(texts.paragraphs.value(QString()).isEmpty())
+      << where << " has no description in English";
+  EXPECT_EQ(texts.paragraphs.value(Language()).size(), texts.paragraphs.value(QString()).size())
       << where << ": the description's paragraphs in " << GetParam()
       << " are not as many as in English";
+}
+
+// French sets a no-break space before : ; ! and ?, as the game's own texts
+// do; with a plain one a menu or a software centre may break the line
+// before the mark, and with none it reads as a slip.
+TEST(DesktopFilesInFrench, SetANoBreakSpaceBeforeEachTwoPartMark) {
+  const QString french = QStringLiteral("fr");
+  QStringList texts;
+  const DesktopKeys keys = ReadDesktopEntry();
+  for (auto key = keys.begin(); key != keys.end(); ++key) {
+    // Keywords are a list, and ";" parts its words.
+    if (key.key() != u"Keywords") texts << key.value().value(french);
+  }
+  const MetainfoTexts metainfo = ReadMetainfo();
+  texts << metainfo.name.value(french) << metainfo.summary.value(french)
+        << metainfo.paragraphs.value(french);
+  static const QRegularExpression unspaced(QStringLiteral("[^\\x{a0}\\x{202f}][:;!?]"));
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains(unspaced)) << text.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopFiles, ::testing::Values(BREVIX_LANGUAGE_LIST),

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <vector>
 
@@ -59,15 +60,37 @@ class TranslationFile : public ::testing::TestWithParam<const char*> {
   }
 };
 
-// A message left untranslated would show in English in the middle of a translated game.
+// What a translator has yet to look at: a text new to the code or reworded
+// (unfinished), or one gone from the code that still holds its translation
+// for the wording that replaced it (vanished; obsolete if it was unfinished).
+QStringList LinesForTheTranslator(const std::vector<Message>& messages) {
+  QStringList lines;
+  for (const Message& message : messages) {
+    if (message.type.isEmpty() && !message.translation.trimmed().isEmpty()) continue;
+    QString line = QStringLiteral("  %1: \"%2\" (%3)")
+                       .arg(message.context, message.source,
+                            message.type.isEmpty() ? QStringLiteral("empty") : message.type);
+    if (!message.translation.isEmpty()) {
+      line += QStringLiteral(" -> \"%1\"").arg(message.translation);
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+// A message left untranslated would show in English in the middle of a
+// translated game, and one marked for a look may no longer say what the
+// English says.
 TEST_P(TranslationFile, TranslatesEveryMessage) {
   const std::vector<Message> messages = Messages();
   EXPECT_GT(messages.size(), 100u);
-  for (const Message& message : messages) {
-    SCOPED_TRACE((message.context + QStringLiteral(": ") + message.source).toStdString());
-    EXPECT_EQ(message.type, QString());
-    EXPECT_FALSE(message.translation.trimmed().isEmpty());
-  }
+  const QStringList lines = LinesForTheTranslator(messages);
+  EXPECT_TRUE(lines.isEmpty())
+      << "brevix_" << GetParam() << ".ts: " << lines.size() << " to translate or check:\n"
+      << lines.join(u'\n').toStdString()
+      << "\nTranslate each in Qt Linguist, which offers a vanished text's translation as a "
+         "guess for its new wording, and mark it done; then drop what vanished with "
+         "cmake --build build --target drop_vanished_translations";
 }
 
 // A translation that dropped or renumbered a %1 would lose the place's name or show a bare %1.

@@ -32,7 +32,7 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   GameWindow game;
   testing::ScreenReaderEvents heard;
   game.StartAs("Tess");
-  // "Some guy", "The prices are crazy!!", the lowest prices, a one-second first pause.
+  // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
   testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
   std::optional<QString> stage_while_packing;
   game.services.script.on_pump = [&] {

@@ -17,6 +17,7 @@
 #include "support/scripted_services.h"
 #include "support/scripted_trip.h"
 #include "support/wired_game.h"
+#include "travel/encounters.h"
 #include "travel/trip.h"
 
 namespace brevix {
@@ -213,17 +214,17 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   narrator.TakeNews();  // the welcome
 
   game.board.SetLocationListEnabled(false);
-  game.board.SetMessageLine(Text::AsIs("Some guy from Miami: The prices are crazy!!"));
+  const Text met = EncounterLine("Some guy", "Miami", EncounterRemarks[7]);
+  game.board.SetMessageLine(met);
   game.board.SetCash(20);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 
   game.board.SetDayCount(1);
   game.board.SetLocationListEnabled(true);
-  EXPECT_EQ(
-      narrator.TakeNews(),
-      (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 Weed 0 Acid 0 Cocaine 0 Heroin 0"},
-                               {Topic::Message, "Some guy from Miami: The prices are crazy!!"},
-                               {Topic::Cash, "Cash 20"}}));
+  EXPECT_EQ(narrator.TakeNews(),
+            (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 Weed 0 Acid 0 Cocaine 0 Heroin 0"},
+                                     {Topic::Message, QString::fromStdString(met.English())},
+                                     {Topic::Cash, "Cash 20"}}));
 }
 
 // Before the game begins nothing is news; as it begins the player is
