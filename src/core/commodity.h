@@ -7,14 +7,21 @@
 
 namespace brevix {
 
-// The four goods, in window order. Every table with a row per good is held
-// to kCommodityCount, so a good added here stops the build at each table
-// that still lacks its row.
-enum class Commodity { Weed = 0, Acid = 1, Cocaine = 2, Heroin = 3 };
-
-inline constexpr int kCommodityCount = 4;
+// The goods, in window order. Every table with a row per good is held to
+// kCommodityCount, so a good added here stops the build at each table that
+// still lacks its row.
+enum class Commodity {
+  Weed,
+  Acid,
+  Cocaine,
+  Heroin,
+  // Not a good: how many there are. A new good goes above.
+  Count
+};
 
 constexpr int Index(Commodity good) { return static_cast<int>(good); }
+
+inline constexpr int kCommodityCount = Index(Commodity::Count);
 
 inline constexpr std::array<Commodity, kCommodityCount> kCommodities =
     TableOf<kCommodityCount>([](std::size_t good) { return Commodity(good); });

@@ -47,11 +47,12 @@ class Text {
     return as_is;
   }
 
-  // The game's words, when they are.
+  // Whether the text is the game's own words, with their parts, which the
+  // shell translates; if not, it is shown as it is, in every language.
   bool IsWords() const { return is_words_; }
   const GameWords& Words() const { return words_; }
   const std::vector<Text>& Parts() const { return parts_; }
-  // The text itself, when it is shown as it is.
+  // What a text shown as it is shows; empty for the game's words.
   const std::string& AsIsText() const { return as_is_; }
 
   // As the player sees it in English.

@@ -8,7 +8,7 @@
 namespace brevix {
 
 // What the game asks of the platform: modal dialogs, a random source, two
-// clocks, the event pump and the main window's three timers. The rules see
+// clocks, the event pump and the main window's timers. The rules see
 // the platform through nothing else, so a test can script every answer.
 
 enum class MessageStyle : int {
@@ -22,13 +22,16 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
-// The main window's timers, by their designer names.
+// The main window's timers, by their jobs.
 enum class GameTimer {
-  Timer1,  // runs CheckRank
-  Timer2,  // runs RefreshShoot
-  Timer3,  // runs the tick handler of WatchArsenal
+  Rank,     // runs CheckRank
+  Shoot,    // runs RefreshShoot
+  Arsenal,  // runs WatchArsenalOnTick
+  // Not a timer: how many there are. A new timer goes above, and every table
+  // with a row per timer then stops the build until it has the new row.
+  Count
 };
-inline constexpr int kGameTimerCount = 3;
+inline constexpr int kGameTimerCount = static_cast<int>(GameTimer::Count);
 
 class RuntimeServices {
  public:

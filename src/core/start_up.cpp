@@ -59,7 +59,7 @@ void NewGame(GameBoard& board, RuntimeServices& services) {
   for (const Commodity good : kCommodities) board.SetHolding(good, 0);
   if (!cash_code_set_cash) board.SetCash(kStartingCash);
   // CheckRank looks at the new game's starting cash on the next tick.
-  services.SwitchTimer(GameTimer::Timer1, true);
+  services.SwitchTimer(GameTimer::Rank, true);
 }
 
 void ExitGame(GameBoard& /*board*/, RuntimeServices& services) { services.EndProgram(); }

@@ -21,11 +21,12 @@ void OfferHighScore(GameBoard& board, RuntimeServices& services, HighScores& hig
 }  // namespace
 
 void CheckRank(GameBoard& board, RuntimeServices& services, HighScores& high_scores) {
-  // Timer1 goes off before any dialog can open, so a tick that would come
-  // while the win prompt or the name box is up never arrives: the check never
-  // runs nested within itself. Nothing else reads or switches Timer1 while
-  // the check runs, so this ends just as switching it off last would.
-  services.SwitchTimer(GameTimer::Timer1, false);
+  // The rank timer goes off before any dialog can open, so a tick that would
+  // come while the win prompt or the name box is up never arrives: the check
+  // never runs nested within itself. Nothing else reads or switches the rank
+  // timer while the check runs, so this ends just as switching it off last
+  // would.
+  services.SwitchTimer(GameTimer::Rank, false);
   for (const RankRule& rule : RankLadder) {
     const double cash = board.Cash();
     if (cash > rule.above && cash < rule.below) {
@@ -36,14 +37,14 @@ void CheckRank(GameBoard& board, RuntimeServices& services, HighScores& high_sco
 }
 
 void WatchArsenalOnCashChange(GameBoard& board, RuntimeServices& services) {
-  if (board.Cash() != kArsenalCash) services.SwitchTimer(GameTimer::Timer3, true);
+  if (board.Cash() != kArsenalCash) services.SwitchTimer(GameTimer::Arsenal, true);
 }
 
 void WatchArsenalOnTick(GameBoard& board, RuntimeServices& services) {
   if (board.Cash() != kArsenalCash) return;
   board.ClearWeapons();
   for (const GameWords& weapon : ArsenalWeapons) board.AppendWeapon(weapon);
-  services.SwitchTimer(GameTimer::Timer3, false);
+  services.SwitchTimer(GameTimer::Arsenal, false);
 }
 
 void RefreshShoot(GameBoard& board) {

@@ -25,23 +25,24 @@ inline constexpr std::array<RankRule, 3> RankLadder = {{
     {9000, std::numeric_limits<double>::infinity(), Words("Ranks", "Gangstar Dealer!"), true},
 }};
 
-inline constexpr std::array<GameWords, 5> ArsenalWeapons = {
+// The weapons the arsenal brings, in the order the list shows them.
+inline constexpr std::array ArsenalWeapons = {
     Words("Weapons", "Bazooka"),       Words("Weapons", "Gernade Launcher"),
     Words("Weapons", "Flame Thrower"), Words("Weapons", "Sawed Off"),
     Words("Weapons", "BB Gun"),
 };
 
-// Timer1: titles the player by the cash a game starts with, and above 9000
+// The rank timer: titles the player by the cash a game starts with, and above 9000
 // declares the win and offers the high-score window. Runs once per switch-on.
 void CheckRank(GameBoard& board, RuntimeServices& services, HighScores& high_scores);
 
 // The cash label's change notification: away from 420, wake the arsenal.
 void WatchArsenalOnCashChange(GameBoard& board, RuntimeServices& services);
 
-// Timer3: at exactly 420, the arsenal replaces every weapon, once per arrival.
+// The arsenal timer: at exactly 420, the arsenal replaces every weapon, once per arrival.
 void WatchArsenalOnTick(GameBoard& board, RuntimeServices& services);
 
-// Timer2: Shoot is enabled exactly while a weapon is held.
+// The Shoot timer: Shoot is enabled exactly while a weapon is held.
 void RefreshShoot(GameBoard& board);
 
 }  // namespace brevix

@@ -16,7 +16,8 @@ namespace high_score_window {
 inline constexpr ControlName Form1{"Form1"};
 inline constexpr ControlName Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"};
 inline constexpr ControlName Command1{"Command1"};
-inline constexpr ControlName OkButton = Command1;  // what it is, for the code beyond the table
+// What the window and its button are, for the code beyond the table.
+inline constexpr ControlName Window = Form1, OkButton = Command1;
 inline constexpr ControlName Name1{"Name1"}, Name2{"Name2"}, Name3{"Name3"}, Name4{"Name4"},
     Name5{"Name5"}, Name6{"Name6"};
 inline constexpr ControlName score1{"score1"}, score2{"score2"}, score3{"score3"}, score4{"score4"},

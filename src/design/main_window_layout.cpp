@@ -4,10 +4,10 @@ namespace brevix {
 
 std::vector<ControlLayout> MainWindowControls() {
   std::vector<ControlLayout> controls;
-  for (const GoodsFrameLayout& goods : kGoodsFrames) {
-    const TwipsRect frame = {goods.frame_left, kGoodsFrameTop, kGoodsFrameWidth, kGoodsFrameHeight};
-    controls.push_back(
-        {goods.frame, ControlKind::Frame, main_window::ClientArea, frame, goods.caption});
+  for (const Commodity good : kCommodities) {
+    const GoodsFrameLayout& goods = kGoodsFrames[Index(good)];
+    controls.push_back({goods.frame, ControlKind::Frame, main_window::ClientArea,
+                        GoodsFrameRect(good), goods.caption});
   }
   controls.insert(controls.end(), kOtherFrames.begin(), kOtherFrames.end());
   for (const GoodsFrameLayout& goods : kGoodsFrames) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/commodity.h"
 #include "core/game_board.h"
 #include "core/game_text.h"
 #include "core/runtime_services.h"
@@ -52,27 +55,51 @@ inline constexpr ControlName TripStrip = Frame9, TripStageField = Label20, TripB
 inline constexpr ControlName DayCaption = Label21, DayField = Label22;
 inline constexpr ControlName PunchButton = Command9, ShootButton = Command10;
 inline constexpr ControlName WeaponList = List1, PlaceList = List2;
+inline constexpr ControlName StatusBar = StatusBar1;
 inline constexpr ControlName FileMenu = mnuitemfile, NewGameItem = newe, SaveGameItem = lol,
                              LoadGameItem = ijd, MenuSeparator = iou, ExitItem = dd;
 inline constexpr ControlName RankTimer = Timer1, ShootTimer = Timer2, ArsenalTimer = Timer3;
 }  // namespace main_window
 
-inline constexpr WindowLayout kMainWindowLayout = {
-    Words("MainWindow", "Brevix version 2 by pim - zorvak"), {1485, 2490, 5580, 4020}};
-
 inline constexpr unsigned kLightGrey = 0xC0C0C0;
 
-// The four goods frames stand side by side along the top and hold the same
-// six controls, placed alike; only the price and holding fields differ in
-// left and width.
-struct GoodsFrameLayout {
-  ControlName frame;
-  int frame_left;
+// What each good is called, in Commodity order: its frame's caption, in the
+// game's own spelling, and what a screen reader calls it, in its frame, its
+// fields, its two buttons and every line it says of it. A speech synthesizer
+// says these words right.
+struct GoodWords {
+  Commodity good;
   GameWords caption;
-  // What a screen reader calls the good, in its frame, its fields, its two
-  // buttons and every line it says of it. The captions keep the game's own
-  // spelling; a speech synthesizer says these words right.
   GameWords spoken;
+};
+inline constexpr std::array<GoodWords, kCommodityCount> kGoodWords = {{
+    {Commodity::Weed, Words("MainWindow", "Weed"), Words("Speech", "Weed")},
+    {Commodity::Acid, Words("MainWindow", "Acid"), Words("Speech", "Acid")},
+    {Commodity::Cocaine, Words("MainWindow", "Cocain"), Words("Speech", "Cocaine")},
+    {Commodity::Heroin, Words("MainWindow", "Herion"), Words("Speech", "Heroin")},
+}};
+static_assert(OneRowPerGoodInOrder(kGoodWords),
+              "kGoodWords needs one row for every good, in Commodity order");
+
+// The goods frames stand side by side along the top, one per good in
+// Commodity order, each a step to the right of the one before.
+inline constexpr int kGoodsFrameLeft = 60, kGoodsFrameStep = 1380;
+inline constexpr int kGoodsFrameTop = 60, kGoodsFrameWidth = 1335, kGoodsFrameHeight = 1275;
+constexpr TwipsRect GoodsFrameRect(Commodity good) {
+  return {kGoodsFrameLeft + Index(good) * kGoodsFrameStep, kGoodsFrameTop, kGoodsFrameWidth,
+          kGoodsFrameHeight};
+}
+// The client area ends a gap past the last goods frame, so another good
+// widens the window.
+inline constexpr int kClientWidth = kGoodsFrameLeft + kCommodityCount * kGoodsFrameStep;
+
+inline constexpr WindowLayout kMainWindowLayout = {
+    Words("MainWindow", "Brevix version 2 by pim - zorvak"), {1485, 2490, kClientWidth, 4020}};
+
+// Every goods frame holds the same six controls, placed alike; only the price
+// and holding fields differ in left and width.
+struct GoodsFrameControls {
+  ControlName frame;
   ControlName price_caption, price_field;
   int price_left, price_width;
   ControlName supply_caption, holding_field;
@@ -81,36 +108,98 @@ struct GoodsFrameLayout {
 };
 
 // clang-format off
-inline constexpr std::array kGoodsFrames = {  // in Commodity order
-    GoodsFrameLayout{.frame = main_window::Frame1, .frame_left = 60, .caption = Words("MainWindow", "Weed"), .spoken = Words("Speech", "Weed"),
-                     .price_caption = main_window::Label1, .price_field = main_window::Label5,
-                     .price_left = 480, .price_width = 735,
-                     .supply_caption = main_window::Label9, .holding_field = main_window::Label13,
-                     .holding_left = 600, .holding_width = 555,
-                     .buy = main_window::Command1, .sell = main_window::Command2},
-    GoodsFrameLayout{.frame = main_window::Frame2, .frame_left = 1440, .caption = Words("MainWindow", "Acid"), .spoken = Words("Speech", "Acid"),
-                     .price_caption = main_window::Label2, .price_field = main_window::Label6,
-                     .price_left = 540, .price_width = 735,
-                     .supply_caption = main_window::Label10, .holding_field = main_window::Label14,
-                     .holding_left = 660, .holding_width = 555,
-                     .buy = main_window::Command3, .sell = main_window::Command4},
-    GoodsFrameLayout{.frame = main_window::Frame3, .frame_left = 2820, .caption = Words("MainWindow", "Cocain"), .spoken = Words("Speech", "Cocaine"),
-                     .price_caption = main_window::Label3, .price_field = main_window::Label7,
-                     .price_left = 540, .price_width = 735,
-                     .supply_caption = main_window::Label11, .holding_field = main_window::Label15,
-                     .holding_left = 660, .holding_width = 555,
-                     .buy = main_window::Command5, .sell = main_window::Command6},
-    GoodsFrameLayout{.frame = main_window::Frame4, .frame_left = 4200, .caption = Words("MainWindow", "Herion"), .spoken = Words("Speech", "Heroin"),
-                     .price_caption = main_window::Label4, .price_field = main_window::Label8,
-                     .price_left = 480, .price_width = 795,
-                     .supply_caption = main_window::Label12, .holding_field = main_window::Label16,
-                     .holding_left = 600, .holding_width = 675,
-                     .buy = main_window::Command7, .sell = main_window::Command8},
+inline constexpr std::array kDesignedGoodsFrames = {  // in Commodity order
+    GoodsFrameControls{.frame = main_window::Frame1,
+                       .price_caption = main_window::Label1, .price_field = main_window::Label5,
+                       .price_left = 480, .price_width = 735,
+                       .supply_caption = main_window::Label9, .holding_field = main_window::Label13,
+                       .holding_left = 600, .holding_width = 555,
+                       .buy = main_window::Command1, .sell = main_window::Command2},
+    GoodsFrameControls{.frame = main_window::Frame2,
+                       .price_caption = main_window::Label2, .price_field = main_window::Label6,
+                       .price_left = 540, .price_width = 735,
+                       .supply_caption = main_window::Label10, .holding_field = main_window::Label14,
+                       .holding_left = 660, .holding_width = 555,
+                       .buy = main_window::Command3, .sell = main_window::Command4},
+    GoodsFrameControls{.frame = main_window::Frame3,
+                       .price_caption = main_window::Label3, .price_field = main_window::Label7,
+                       .price_left = 540, .price_width = 735,
+                       .supply_caption = main_window::Label11, .holding_field = main_window::Label15,
+                       .holding_left = 660, .holding_width = 555,
+                       .buy = main_window::Command5, .sell = main_window::Command6},
+    GoodsFrameControls{.frame = main_window::Frame4,
+                       .price_caption = main_window::Label4, .price_field = main_window::Label8,
+                       .price_left = 480, .price_width = 795,
+                       .supply_caption = main_window::Label12, .holding_field = main_window::Label16,
+                       .holding_left = 600, .holding_width = 675,
+                       .buy = main_window::Command7, .sell = main_window::Command8},
+};
+// clang-format on
+
+// A good that came after the designer has a frame laid out as the last one
+// designed, whose fields are the widest, and its controls are named after
+// the good as a screen reader calls it: "SpeedFrame", "SpeedPrice".
+inline constexpr std::string_view kFrameRole = "Frame", kPriceCaptionRole = "PriceCaption",
+                                  kPriceRole = "Price", kSupplyCaptionRole = "SupplyCaption",
+                                  kHeldRole = "Held", kBuyRole = "Buy", kSellRole = "Sell";
+
+// The characters of such a name. A ControlName only views its text, so the
+// text has a variable of its own, as a designer's name has its literal.
+template <std::size_t Good, const std::string_view& Role>
+inline constexpr auto kNamedAfterGood = [] {
+  constexpr std::string_view good = kGoodWords[Good].spoken.english;
+  std::array<char, good.size() + Role.size()> text{};
+  std::ranges::copy(good, text.begin());
+  std::ranges::copy(Role, text.begin() + good.size());
+  return text;
+}();
+
+template <std::size_t Good, const std::string_view& Role>
+constexpr ControlName NamedAfterGood() {
+  const auto& text = kNamedAfterGood<Good, Role>;
+  return ControlName({text.data(), text.size()});
+}
+
+template <std::size_t Good>
+constexpr GoodsFrameControls UndesignedGoodsFrame() {
+  GoodsFrameControls controls = kDesignedGoodsFrames.back();
+  controls.frame = NamedAfterGood<Good, kFrameRole>();
+  controls.price_caption = NamedAfterGood<Good, kPriceCaptionRole>();
+  controls.price_field = NamedAfterGood<Good, kPriceRole>();
+  controls.supply_caption = NamedAfterGood<Good, kSupplyCaptionRole>();
+  controls.holding_field = NamedAfterGood<Good, kHeldRole>();
+  controls.buy = NamedAfterGood<Good, kBuyRole>();
+  controls.sell = NamedAfterGood<Good, kSellRole>();
+  return controls;
+}
+
+// A good's frame: its controls, its caption and what a screen reader calls
+// the good.
+struct GoodsFrameLayout : GoodsFrameControls {
+  GameWords caption;
+  GameWords spoken;
 };
 
-static_assert(kGoodsFrames.size() == kCommodityCount, "kGoodsFrames needs one frame for every good");
+template <std::size_t Good>
+constexpr GoodsFrameLayout GoodsFrameAt() {
+  const GoodWords& words = kGoodWords[Good];
+  if constexpr (Good < kDesignedGoodsFrames.size()) {
+    return {kDesignedGoodsFrames[Good], words.caption, words.spoken};
+  } else {
+    return {UndesignedGoodsFrame<Good>(), words.caption, words.spoken};
+  }
+}
 
-inline constexpr int kGoodsFrameTop = 60, kGoodsFrameWidth = 1335, kGoodsFrameHeight = 1275;
+template <std::size_t... Good>
+constexpr std::array<GoodsFrameLayout, sizeof...(Good)> GoodsFrames(std::index_sequence<Good...>) {
+  return {{GoodsFrameAt<Good>()...}};
+}
+
+// Every good's frame, in Commodity order.
+inline constexpr std::array<GoodsFrameLayout, kCommodityCount> kGoodsFrames =
+    GoodsFrames(std::make_index_sequence<kCommodityCount>());
+
+// clang-format off
 inline constexpr TwipsRect kPriceCaptionRect = {60, 300, 495, 255};
 inline constexpr int kPriceFieldTop = 240, kPriceFieldHeight = 375;
 inline constexpr TwipsRect kSupplyCaptionRect = {60, 660, 615, 255};
@@ -170,7 +259,8 @@ inline constexpr std::array<ControlName, kGameButtonCount> kGameButtonNames =
       return button == BuyButton(good) ? frame.buy : frame.sell;
     });
 
-// A good's controls in its frame, and a button by what it does.
+// A good's frame and its controls, and a button by what it does.
+constexpr ControlName GoodsFrame(Commodity good) { return kGoodsFrames[Index(good)].frame; }
 constexpr ControlName PriceCaption(Commodity good) {
   return kGoodsFrames[Index(good)].price_caption;
 }
@@ -183,9 +273,9 @@ constexpr ControlName HoldingField(Commodity good) {
 }
 constexpr ControlName ButtonName(GameButton button) { return kGameButtonNames[Index(button)]; }
 
-// The three timers, in GameTimer order.
+// The timers, in GameTimer order.
 inline constexpr std::array<ControlName, kGameTimerCount> kGameTimerNames = {
-    main_window::Timer1, main_window::Timer2, main_window::Timer3};
+    main_window::RankTimer, main_window::ShootTimer, main_window::ArsenalTimer};
 
 // The menu bar's one menu, File, and its items in order. The separator is
 // an item with no caption.

@@ -34,8 +34,8 @@ constexpr PunchEffect GainCash(int amount) {
   return {PunchEffect::Kind::AddCash, Commodity::Weed, amount};
 }
 constexpr PunchEffect LoseAll(Commodity good) { return {PunchEffect::Kind::EmptyHolding, good}; }
-// Every good, in the order the outcomes that take them all have always
-// taken them.
+// Empties every holding, good by good in one fixed order (kGoodsTakenInOrder,
+// in street_fight.cpp), which is the order the window hears of them.
 constexpr PunchEffect LoseAllGoods() { return {PunchEffect::Kind::EmptyEveryHolding}; }
 constexpr PunchEffect CashBecomes(int amount) {
   return {PunchEffect::Kind::SetCash, Commodity::Weed, amount};

@@ -41,7 +41,7 @@ QAccessibleInterface* DialogFactory(const QString& /*class_name*/, QObject* obje
 HighScoreWindow::HighScoreWindow() {
   static const bool factory_installed = (QAccessible::installFactory(&DialogFactory), true);
   (void)factory_installed;
-  setObjectName(ToQString(high_score_window::Form1));
+  setObjectName(ToQString(high_score_window::Window));
   setWindowTitle(Translated(kHighScoreWindowLayout.caption));
   setWindowIcon(HighScoreIcon());
   setWindowFlags(kFixedSingleBorder);

@@ -8,7 +8,7 @@
 
 namespace brevix {
 
-// "Todays high Scores", the window Form1: six rows of a name and a score.
+// "Todays high Scores": six rows of a name and a score.
 // A screen reader takes it for a dialog, and as it opens reads the rows from
 // its description, in order, before the "ok" that has the focus.
 class HighScoreWindow : public QWidget {
@@ -46,7 +46,7 @@ class HighScoreBoard : public HighScores {
 
  private:
   void Load();
-  // Form1's Load: rows 2 to 6.
+  // What the window's Load event runs: the made-up rows 2 to 6.
   void FillMadeUpRows();
   // "ok" and the close control: hide, then unload.
   void CloseHighScores();

@@ -7,7 +7,8 @@
 namespace brevix {
 namespace {
 
-// The program being run; the application knows it only once it exists.
+// The folder of the program being run. The application knows it once it
+// exists; the command line is answered before that, from the kernel's word.
 QString ProgramFolder() {
   if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
   return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
@@ -17,7 +18,8 @@ QString ProgramFolder() {
 
 QString TranslationsFolder() {
   const QDir program(ProgramFolder());
-  // The build puts them beside the game; an install where it was told to.
+  // The build puts the translations in a folder beside the game; an install
+  // puts them in the folder the build recorded, as seen from the game.
   if (program.exists(QStringLiteral("translations"))) {
     return program.filePath(QStringLiteral("translations"));
   }

@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
           start_up.Answer({argv + 1, argv + argc}, std::cout, std::cerr)) {
     return *status;
   }
-  // Qt has said why, in its warning; the game keeps its own look.
+  // Qt could not load the style asked for and has warned of it; the game
+  // keeps its own look rather than Qt's default.
   if (start_up.StyleRefused()) brevix::UseClassicStyle();
   brevix::PrepareApplication();
   languages.Install();

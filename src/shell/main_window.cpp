@@ -148,7 +148,7 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BuildStatusBar() {
   auto* bar = new QStatusBar(this);
-  bar->setObjectName(ToQString(main_window::StatusBar1));
+  bar->setObjectName(ToQString(main_window::StatusBar));
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(Pixels(kStatusBarHeightTwips));
   setStatusBar(bar);

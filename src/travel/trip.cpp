@@ -13,8 +13,7 @@ void PauseSeconds(RuntimeServices& services, double seconds) {
   for (;;) {
     const double elapsed = services.SteadySeconds() - start;
     if (!(elapsed < seconds)) return;
-    // Sleeps until the next event or the end of the pause, whichever comes
-    // first; a dialog opened in here holds the pause until it closes.
+    // A dialog that an event opens in here holds the pause until it closes.
     services.PumpEventsFor(seconds - elapsed);
   }
 }

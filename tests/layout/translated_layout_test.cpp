@@ -106,8 +106,10 @@ TEST_P(TranslatedLayout, CaptionsAndValuesFitTheirBoxes) {
   const QLabel& message = *game.Control<QLabel>(main_window::MessageField);
   EXPECT_TRUE(FitsWrapped(message, Translated(kOpeningMessage))) << message.text();
 
-  for (QLabel* label : game.window.findChildren<QLabel*>()) {
-    if (label == &message || !label->objectName().startsWith("Label")) continue;
+  for (const ControlLayout& control : MainWindowControls()) {
+    if (control.kind != ControlKind::Label || control.name == main_window::MessageField) continue;
+    const QLabel* label = game.Control<QLabel>(control.name);
+    ASSERT_NE(label, nullptr) << control.name;
     EXPECT_TRUE(FitsOnOneLine(*label, label->text(), 0))
         << label->objectName() << " " << label->text();
     EXPECT_TRUE(ShowsWholeBesideItsSiblings(*label))

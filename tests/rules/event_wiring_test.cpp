@@ -161,14 +161,14 @@ const WiredRow kWiredRows[] = {
              [](Play& play) {
                play.board.SetHolding(Commodity::Acid, 3);
                play.board.SetCash(70);
-               play.services.SwitchTimer(GameTimer::Timer1, false);
+               play.services.SwitchTimer(GameTimer::Rank, false);
                play.services.AnswerText("Ann");
              },
              [](Play& play) {
                EXPECT_EQ(play.board.NamePanel(), "Ann");
                EXPECT_EQ(play.board.Holding(Commodity::Acid), 0);
                EXPECT_EQ(play.board.Cash(), kStartingCash);
-               EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Timer1));
+               EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Rank));
                EXPECT_TRUE(play.board.Locations().empty());
              }},
     WiredRow{"ExitEndsTheProgram", main_window::ExitItem, ControlEvent::Click, kNothing, kNothing,
@@ -199,29 +199,29 @@ const WiredRow kWiredRows[] = {
                EXPECT_EQ(play.services.RandomLeft(), 0u);
              }},
     WiredRow{"ACashChangeWakesTheArsenal", main_window::CashField, ControlEvent::Change,
-             [](Play& play) { play.services.SwitchTimer(GameTimer::Timer3, false); },
-             [](Play& play) { EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Timer3)); }},
-    WiredRow{"Timer1ChecksTheRank", main_window::RankTimer, ControlEvent::Timer,
+             [](Play& play) { play.services.SwitchTimer(GameTimer::Arsenal, false); },
+             [](Play& play) { EXPECT_TRUE(play.services.TimerIsOn(GameTimer::Arsenal)); }},
+    WiredRow{"RankTimerChecksTheRank", main_window::RankTimer, ControlEvent::Timer,
              [](Play& play) { play.board.SetCash(600); },
              [](Play& play) {
                EXPECT_EQ(play.board.RankPanel(), "Normal Dealer");
-               EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Timer1));
+               EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Rank));
              }},
-    WiredRow{"Timer2RefreshesShoot", main_window::ShootTimer, ControlEvent::Timer,
+    WiredRow{"ShootTimerRefreshesShoot", main_window::ShootTimer, ControlEvent::Timer,
              [](Play& play) {
                play.board.AppendWeapon(Text::AsIs("Uzi"));
                play.board.SetButtonEnabled(GameButton::Shoot, false);
              },
              [](Play& play) { EXPECT_TRUE(play.board.ButtonEnabled(GameButton::Shoot)); }},
-    WiredRow{"Timer3BringsTheArsenal", main_window::ArsenalTimer, ControlEvent::Timer,
+    WiredRow{"ArsenalTimerBringsTheArsenal", main_window::ArsenalTimer, ControlEvent::Timer,
              [](Play& play) {
                play.board.SetCash(kArsenalCash);
                play.board.AppendWeapon(Text::AsIs("Uzi"));
              },
              [](Play& play) {
                EXPECT_EQ(play.board.WeaponCount(), ArsenalWeapons.size());
-               EXPECT_EQ(play.board.WeaponNames().front(), "Bazooka");
-               EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Timer3));
+               EXPECT_EQ(play.board.WeaponNames().front(), ArsenalWeapons.front().english);
+               EXPECT_FALSE(play.services.TimerIsOn(GameTimer::Arsenal));
              }}};
 
 INSTANTIATE_TEST_SUITE_P(Table, WiredEvent, ::testing::ValuesIn(kWiredRows),

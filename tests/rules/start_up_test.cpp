@@ -301,7 +301,7 @@ TEST(NewGame, ResetsTheMarketAndCashAndKeepsEverythingElse) {
   GameBoard board;
   PlayAWhile(board);
   ScriptedServices services;
-  services.SwitchTimer(GameTimer::Timer1, false);
+  services.SwitchTimer(GameTimer::Rank, false);
   services.AnswerText("Guest");
 
   NewGame(board, services);
@@ -314,7 +314,7 @@ TEST(NewGame, ResetsTheMarketAndCashAndKeepsEverythingElse) {
   for (int button = 0; button < kGameButtonCount; ++button) {
     EXPECT_FALSE(board.ButtonEnabled(GameButton(button)));
   }
-  EXPECT_TRUE(services.TimerIsOn(GameTimer::Timer1));
+  EXPECT_TRUE(services.TimerIsOn(GameTimer::Rank));
 
   EXPECT_EQ(board.DayCount(), 7);
   EXPECT_EQ(board.WeaponNames(), (std::vector<std::string>{"Uzi", "Tech-9"}));

@@ -183,10 +183,10 @@ TEST_F(TripTest, SwitchesTheArsenalWatcherOnUnlessTheCashIs420) {
   for (const auto& [cash, on_before, on_after] : cases) {
     SCOPED_TRACE(cash);
     board.SetCash(cash);
-    services.SwitchTimer(GameTimer::Timer3, on_before);
+    services.SwitchTimer(GameTimer::Arsenal, on_before);
     ScriptTrip(0.0, {0, 0, 0, 0});
     Travel(board, services);
-    EXPECT_EQ(services.TimerIsOn(GameTimer::Timer3), on_after);
+    EXPECT_EQ(services.TimerIsOn(GameTimer::Arsenal), on_after);
   }
 }
 
@@ -273,7 +273,7 @@ TEST_F(TripTest, NewGameInsideAPauseLetsTheTripFinish) {
   EXPECT_EQ(board.DayCount(), 3);
   EXPECT_TRUE(AllButtons(true));
   EXPECT_TRUE(board.LocationListEnabled());
-  EXPECT_TRUE(services.TimerIsOn(GameTimer::Timer1));
+  EXPECT_TRUE(services.TimerIsOn(GameTimer::Rank));
   EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
   EXPECT_EQ(board.StageLine(), "Begin Trade");
 }

@@ -45,7 +45,7 @@ TEST_P(RankLadderRows, TitleAndPromptFollowTheStartingCash) {
   game.log.writes.clear();
   if (row.prompt) game.services.AnswerButton(kAnswerNo);
 
-  ASSERT_TRUE(game.services.Tick(GameTimer::Timer1));
+  ASSERT_TRUE(game.services.Tick(GameTimer::Rank));
 
   EXPECT_EQ(game.board.RankPanel(), row.title);
   std::vector<testing::DialogSeen> prompts;
@@ -54,8 +54,8 @@ TEST_P(RankLadderRows, TitleAndPromptFollowTheStartingCash) {
   }
   EXPECT_EQ(game.services.Dialogs(), prompts);
   EXPECT_EQ(game.log.Count(BoardField::RankPanel), row.titles_written);
-  EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer1));
-  EXPECT_FALSE(game.services.Tick(GameTimer::Timer1));
+  EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Rank));
+  EXPECT_FALSE(game.services.Tick(GameTimer::Rank));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ class WinAnswers : public ::testing::TestWithParam<WinCase> {};
 
 // Yes and a name open the high-score window with the name as typed and the
 // cash text; No, Cancel or an empty name open nothing. The name box offers
-// the name panel's text. Timer1 ends up off whatever the path.
+// the name panel's text. The rank timer ends up off whatever the path.
 TEST_P(WinAnswers, OpenTheHighScoresOnlyForYesAndAName) {
   const WinCase& row = GetParam();
   WiredGame game;
@@ -94,7 +94,7 @@ TEST_P(WinAnswers, OpenTheHighScoresOnlyForYesAndAName) {
   game.services.AnswerButton(row.answer);
   if (row.typed) game.services.AnswerText(*row.typed);
 
-  game.services.Tick(GameTimer::Timer1);
+  game.services.Tick(GameTimer::Rank);
 
   EXPECT_EQ(game.board.RankPanel(), "Gangstar Dealer!");
   ASSERT_EQ(game.services.Dialogs().size(), row.typed ? 3u : 2u);
@@ -111,7 +111,7 @@ TEST_P(WinAnswers, OpenTheHighScoresOnlyForYesAndAName) {
   } else {
     EXPECT_TRUE(game.high_scores.shown.empty());
   }
-  EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer1));
+  EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Rank));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WinAnswers,
@@ -127,11 +127,11 @@ TEST(CheckRank, TicksWhileItsDialogsAreUpAreDropped) {
   WiredGame game;
   game.board.SetCash(9500);
   int delivered = 0;
-  const auto tick = [&] { delivered += game.services.Tick(GameTimer::Timer1); };
+  const auto tick = [&] { delivered += game.services.Tick(GameTimer::Rank); };
   game.services.AnswerButton(kAnswerYes, tick);
   game.services.AnswerText("Ringo", tick);
 
-  game.services.Tick(GameTimer::Timer1);
+  game.services.Tick(GameTimer::Rank);
 
   EXPECT_EQ(delivered, 0);
   EXPECT_EQ(game.services.Dialogs().size(), 2u);
@@ -144,19 +144,19 @@ TEST(CheckRank, RunsOncePerStartAndSeesOnlyTheStartingCash) {
   WiredGame game;
   game.services.AnswerText("Guest");
   StartUp(game.board, game.services);
-  game.services.Tick(GameTimer::Timer1);
+  game.services.Tick(GameTimer::Rank);
   game.board.SetCash(9999);
-  EXPECT_FALSE(game.services.Tick(GameTimer::Timer1));
+  EXPECT_FALSE(game.services.Tick(GameTimer::Rank));
   EXPECT_EQ(game.board.RankPanel(), "Beginner Dealer");
 
   game.services.AnswerText("Guest");
   NewGame(game.board, game.services);
-  EXPECT_TRUE(game.services.Tick(GameTimer::Timer1));
+  EXPECT_TRUE(game.services.Tick(GameTimer::Rank));
   EXPECT_EQ(game.board.RankPanel(), "Beginner Dealer");
   EXPECT_EQ(game.services.Dialogs().size(), 2u);  // the two name prompts, no win
 }
 
-// However the cash lands on exactly 420, the next Timer3 tick replaces every
+// However the cash lands on exactly 420, the next arsenal tick replaces every
 // weapon with the arsenal, none picked, and the watcher goes off.
 TEST(WatchArsenal, GivesTheArsenalAtTheTickAfterAnyArrivalAt420) {
   struct Arrival {
@@ -197,11 +197,11 @@ TEST(WatchArsenal, GivesTheArsenalAtTheTickAfterAnyArrivalAt420) {
     arrival.reach(game);
     ASSERT_EQ(game.board.Cash(), 420);
 
-    ASSERT_TRUE(game.services.Tick(GameTimer::Timer3));
+    ASSERT_TRUE(game.services.Tick(GameTimer::Arsenal));
 
     EXPECT_EQ(game.board.WeaponNames(), kArsenal);
     EXPECT_FALSE(game.board.SelectedWeaponIndex().has_value());
-    EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer3));
+    EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Arsenal));
   }
 }
 
@@ -210,18 +210,18 @@ TEST(WatchArsenal, GivesTheArsenalAtTheTickAfterAnyArrivalAt420) {
 TEST(WatchArsenal, GivesItAgainAfterLeavingAndComingBack) {
   WiredGame game;
   game.board.SetCash(420);
-  game.services.Tick(GameTimer::Timer3);
-  EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Timer3));
-  EXPECT_FALSE(game.services.Tick(GameTimer::Timer3));  // staying at 420: nothing more
+  game.services.Tick(GameTimer::Arsenal);
+  EXPECT_FALSE(game.services.TimerIsOn(GameTimer::Arsenal));
+  EXPECT_FALSE(game.services.Tick(GameTimer::Arsenal));  // staying at 420: nothing more
 
   game.board.SetCash(400);
-  EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Timer3));
-  game.services.Tick(GameTimer::Timer3);
+  EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Arsenal));
+  game.services.Tick(GameTimer::Arsenal);
   game.board.AppendWeapon(Text::AsIs("Tech-9"));
   EXPECT_EQ(game.board.WeaponCount(), kArsenal.size() + 1);
 
   game.board.SetCash(420);
-  game.services.Tick(GameTimer::Timer3);
+  game.services.Tick(GameTimer::Arsenal);
   EXPECT_EQ(game.board.WeaponNames(), kArsenal);
 }
 
@@ -230,9 +230,9 @@ TEST(WatchArsenal, GivesNothingWhenTheCashMovesOnBeforeTheTick) {
   WiredGame game;
   game.board.SetCash(420);
   game.board.SetCash(421);
-  game.services.Tick(GameTimer::Timer3);
+  game.services.Tick(GameTimer::Arsenal);
   EXPECT_TRUE(game.board.Weapons().empty());
-  EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Timer3));
+  EXPECT_TRUE(game.services.TimerIsOn(GameTimer::Arsenal));
 }
 
 // Shoot is enabled exactly while a weapon is held, at every tick, whatever
@@ -241,22 +241,22 @@ TEST(RefreshShoot, FollowsTheWeaponListAtEveryTick) {
   WiredGame game;
   game.services.AnswerText("Guest");
   StartUp(game.board, game.services);
-  game.services.Tick(GameTimer::Timer2);
+  game.services.Tick(GameTimer::Shoot);
   EXPECT_FALSE(game.board.ButtonEnabled(GameButton::Shoot));
 
   game.board.AppendWeapon(Text::AsIs("Bat"));  // nothing picked
   EXPECT_FALSE(game.board.ButtonEnabled(GameButton::Shoot));
-  game.services.Tick(GameTimer::Timer2);
+  game.services.Tick(GameTimer::Shoot);
   EXPECT_TRUE(game.board.ButtonEnabled(GameButton::Shoot));
 
   testing::PunchRow(game.board, game.services, 14);  // all guns lost
   EXPECT_TRUE(game.board.ButtonEnabled(GameButton::Shoot));
-  game.services.Tick(GameTimer::Timer2);
+  game.services.Tick(GameTimer::Shoot);
   EXPECT_FALSE(game.board.ButtonEnabled(GameButton::Shoot));
 
   // Every write counts, changed or not.
   game.log.writes.clear();
-  game.services.Tick(GameTimer::Timer2);
+  game.services.Tick(GameTimer::Shoot);
   EXPECT_EQ(game.log.Count(BoardField::ButtonEnabled), 1u);
 }
 
@@ -270,7 +270,7 @@ TEST(RefreshShoot, ReenablesShootInTheMiddleOfATrip) {
   bool shoot_during_pause = false;
   game.services.on_pump = [&] {
     if (game.services.waits != 1) return;
-    game.services.Tick(GameTimer::Timer2);
+    game.services.Tick(GameTimer::Shoot);
     shoot_during_pause =
         game.board.ButtonEnabled(GameButton::Shoot) && !game.board.ButtonEnabled(GameButton::Punch);
   };

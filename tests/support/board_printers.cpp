@@ -65,18 +65,19 @@ bool IndexIsEntry(BoardField field) {
   return field == BoardField::WeaponAdded || field == BoardField::LocationAdded;
 }
 
-// A trade button as the good it trades; the others by name.
-void PrintButton(GameButton button, std::ostream* out) {
+}  // namespace
+
+void PrintTo(Commodity good, std::ostream* out) { PrintNamed("Commodity", kGoodNames, good, out); }
+
+void PrintTo(GameButton button, std::ostream* out) {
   if (Index(button) >= 0 && Trades(button)) {
     *out << (button == BuyButton(TradedGood(button)) ? "BuyButton(" : "SellButton(");
-    PrintNamed("Commodity", kGoodNames, TradedGood(button), out);
+    PrintTo(TradedGood(button), out);
     *out << ')';
     return;
   }
   PrintNamed("GameButton", kFightButtonNames, button, out);
 }
-
-}  // namespace
 
 void PrintTo(BoardField field, std::ostream* out) {
   PrintNamed("BoardField", kFieldNames, field, out);
@@ -87,10 +88,10 @@ void PrintTo(const std::pair<BoardField, int>& write, std::ostream* out) {
   PrintTo(field, out);
   if (IndexIsGood(field)) {
     *out << " of ";
-    PrintNamed("Commodity", kGoodNames, Commodity(index), out);
+    PrintTo(Commodity(index), out);
   } else if (field == BoardField::ButtonEnabled) {
     *out << " of ";
-    PrintButton(GameButton(index), out);
+    PrintTo(GameButton(index), out);
   } else if (IndexIsEntry(field)) {
     *out << " at entry " << index;
   } else if (index != 0) {

@@ -7,9 +7,13 @@
 //
 // Qt's strings print as their text, alone and in lists; a C string compared
 // with one prints as its text too, not as the pointer GoogleTest would show.
+// A size and a rectangle print as they are written, QSize(97, 43) and
+// QRect(4, 4, 89, 85), not as their bytes.
 
 #include <gtest/gtest-printers.h>
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 #include <string>
@@ -18,6 +22,14 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) {
   return out << '"' << text.toStdString() << '"';
 }
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text; }
+
+inline void PrintTo(const QSize& size, std::ostream* out) {
+  *out << "QSize(" << size.width() << ", " << size.height() << ')';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height()
+       << ')';
+}
 
 namespace testing::internal {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/runtime_services.h"
+#include "core/tables.h"
 
 namespace brevix::testing {
 
@@ -105,7 +107,8 @@ class ScriptedServices : public RuntimeServices {
   std::vector<double> reseeds_;
   std::vector<std::size_t> reseed_positions_;
   std::size_t drawn_ = 0;
-  std::array<bool, kGameTimerCount> on_ = {true, true, true};
+  std::array<bool, kGameTimerCount> on_ =
+      TableOf<kGameTimerCount>([](std::size_t) { return true; });
   std::array<std::function<void()>, kGameTimerCount> handlers_;
 };
 

@@ -101,19 +101,16 @@ TEST(MainWindow, EveryLabelButTheStageLineFillsItsBox) {
   auto* client = game.Control<QWidget>(main_window::ClientArea);
   const QColor own(0xFF00FF);
   QList<QLabel*> labels;
-  for (QLabel* label : client->findChildren<QLabel*>()) {
-    if (!label->objectName().startsWith("Label")) continue;
+  for (const ControlLayout& control : MainWindowControls()) {
+    if (control.kind != ControlKind::Label) continue;
+    auto* label = game.Control<QLabel>(control.name);
+    ASSERT_NE(label, nullptr) << control.name;
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, own);
     palette.setColor(QPalette::WindowText, own);
     label->setPalette(palette);
     labels.append(label);
   }
-  const std::vector<ControlLayout> designed = MainWindowControls();
-  ASSERT_EQ(labels.size(),
-            std::count_if(designed.begin(), designed.end(), [](const ControlLayout& control) {
-              return control.kind == ControlKind::Label;
-            }));
   const QImage picture = client->grab().toImage();
   for (QLabel* label : labels) {
     const QPoint spot = label->mapTo(client, QPoint(label->width() / 2, label->height() - 1));
@@ -374,9 +371,9 @@ TEST(MainWindow, FieldsCarryAccessibleDescriptionsAndLiveNames) {
   // A good has one name for a screen reader, its frame's included; the
   // captions keep the game's own spelling.
   const std::tuple<ControlName, const char*, const char*> frames[] = {
-      {main_window::Frame1, "Weed", "Weed"},
-      {main_window::Frame3, "Cocain", "Cocaine"},
-      {main_window::Frame4, "Herion", "Heroin"},
+      {GoodsFrame(Commodity::Weed), "Weed", "Weed"},
+      {GoodsFrame(Commodity::Cocaine), "Cocain", "Cocaine"},
+      {GoodsFrame(Commodity::Heroin), "Herion", "Heroin"},
   };
   for (const auto& [name, caption, spoken] : frames) {
     auto* frame = game.Control<QGroupBox>(name);

@@ -21,11 +21,6 @@
 #include "travel/trip.h"
 
 namespace brevix {
-
-void PrintTo(const SpokenLine& line, std::ostream* out) {
-  *out << "{topic " << static_cast<int>(line.topic) << ", \"" << line.text.toStdString() << "\"}";
-}
-
 namespace {
 
 using testing::ScriptedServices;

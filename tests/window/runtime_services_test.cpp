@@ -181,17 +181,17 @@ TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
   {
     TimerGate gate;
     QTimer timer;
-    gate.Bind(GameTimer::Timer2, timer, [] {});
+    gate.Bind(GameTimer::Shoot, timer, [] {});
     EXPECT_EQ(timer.interval(), 1);
   }
   TimerGate gate(0);
   QTimer timer;
   int ticks = 0;
-  gate.Bind(GameTimer::Timer2, timer, [&] {
+  gate.Bind(GameTimer::Shoot, timer, [&] {
     ++ticks;
     gate.BoardChanged(static_cast<std::uint64_t>(ticks));
   });
-  gate.Switch(GameTimer::Timer2, true);
+  gate.Switch(GameTimer::Shoot, true);
   QCoreApplication::processEvents();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(ticks, 0);
@@ -200,7 +200,7 @@ TEST(Timers, TickOnlyOnceAllowedAndWhileSwitchedOn) {
   for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
   EXPECT_GE(ticks, 3);
 
-  gate.Switch(GameTimer::Timer2, false);
+  gate.Switch(GameTimer::Shoot, false);
   const int ticks_when_off = ticks;
   for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
   EXPECT_FALSE(timer.isActive());

@@ -23,10 +23,10 @@ struct TwoTimers {
   int rests = 0;
 
   TwoTimers() {
-    gate.Bind(GameTimer::Timer1, timers[0], [this] { ++ticks[0]; });
-    gate.Bind(GameTimer::Timer2, timers[1], [this] { ++ticks[1]; });
-    gate.Switch(GameTimer::Timer1, true);
-    gate.Switch(GameTimer::Timer2, true);
+    gate.Bind(GameTimer::Rank, timers[0], [this] { ++ticks[0]; });
+    gate.Bind(GameTimer::Shoot, timers[1], [this] { ++ticks[1]; });
+    gate.Switch(GameTimer::Rank, true);
+    gate.Switch(GameTimer::Shoot, true);
     gate.OnRest([this] { ++rests; });
     gate.StartTicking();
   }
@@ -90,13 +90,13 @@ TEST(TimerGate, WakesForANewRevisionOrWhenAskedAndNotForTheSameRevision) {
 // against one switched on again starting out as resting.
 TEST(TimerGate, ATimerSwitchedOffIsAtRestAndSwitchedOnTicksAgain) {
   TwoTimers game;
-  game.gate.Switch(GameTimer::Timer2, false);
+  game.gate.Switch(GameTimer::Shoot, false);
   game.gate.BoardChanged(1);
   game.Turn(10);
   EXPECT_EQ(game.ticks, (std::array{2, 0}));
   EXPECT_TRUE(game.gate.AtRest());
 
-  game.gate.Switch(GameTimer::Timer2, true);
+  game.gate.Switch(GameTimer::Shoot, true);
   EXPECT_FALSE(game.gate.AtRest());
   game.Turn(10);
   EXPECT_EQ(game.ticks, (std::array{2, 2}));

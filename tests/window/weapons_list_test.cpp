@@ -32,6 +32,8 @@ constexpr int kRowPixels = 13;
 constexpr int kRowsShown = 3;
 const std::vector<std::string> kArsenal = testing::InEnglish(ArsenalWeapons);
 const int kArsenalSize = static_cast<int>(kArsenal.size());
+// The row at the top once the list is scrolled to its end.
+const int kTopRowAtTheEnd = kArsenalSize - kRowsShown;
 
 QListWidget* Weapons(GameWindow& game) {
   return game.Control<QListWidget>(main_window::WeaponList);
@@ -148,7 +150,7 @@ TEST(WeaponsList, UpDownBarHasArrowsAndASliderToDrag) {
   QTest::mouseMove(bar, {slider.center().x(), down.top()});
   QTest::mouseRelease(bar, Qt::LeftButton, {}, {slider.center().x(), down.top()});
   EXPECT_EQ(bar->value(), bar->maximum());
-  EXPECT_EQ(weapons->indexAt(RowSpot(0)).row(), 2);
+  EXPECT_EQ(weapons->indexAt(RowSpot(0)).row(), kTopRowAtTheEnd);
   EXPECT_EQ(weapons->indexAt(RowSpot(kRowsShown - 1)).row(), kArsenalSize - 1);
 }
 
@@ -165,7 +167,7 @@ TEST(WeaponsList, ArrowKeysPickAndScrollByWholeRows) {
     EXPECT_EQ(game.Board().SelectedWeapon().English(), kArsenal[row]);
     EXPECT_TRUE(weapons->viewport()->rect().contains(weapons->visualItemRect(weapons->item(row))));
   }
-  EXPECT_EQ(weapons->indexAt(RowSpot(0)).row(), 2);
+  EXPECT_EQ(weapons->indexAt(RowSpot(0)).row(), kTopRowAtTheEnd);
 }
 
 // A name too long for its row ends in "..." on screen, but the player
