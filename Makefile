@@ -9,7 +9,7 @@ MUTANTS_BUILD ?= build-mutants
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test test-built test-sanitized test-fuzzed bench fuzz mutants install package \
+.PHONY: all run test test-built test-sanitized test-fuzzed bench fuzz mutants install dist package \
         screenshots deps bench-deps mutants-deps configure game build sanitized-build fuzz-build \
         clean
 
@@ -62,9 +62,14 @@ mutants: mutants-deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, built and tested by dpkg-buildpackage from a copy of
-# the tree, in $(BUILD)/package; DEB_BUILD_OPTIONS=nocheck leaves out the
-# tests.
+# The release tarball of the committed tree, brevix-VERSION.tar.gz, and its
+# SHA-256, in $(BUILD)/dist: the same bytes for the same commit.
+dist:
+	scripts/dist $(BUILD)/dist
+
+# The Debian source and binary packages, built and tested by
+# dpkg-buildpackage from the release tarball and debian/, in
+# $(BUILD)/package; DEB_BUILD_OPTIONS=nocheck leaves out the tests.
 package: deps
 	scripts/build-package $(BUILD)/package
 
