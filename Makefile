@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
 .PHONY: all run test test-all test-built test-sanitized test-sanitized-rules test-fuzzed \
-        test-package bench fuzz mutants install package screenshots deps bench-deps mutants-deps \
+        test-package bench fuzz mutants install dist package screenshots deps bench-deps mutants-deps \
         configure game build sanitized-build sanitized-rules-build fuzz-build clean
 
 # Every build of `make test` compiles through ccache (outside the tree), with
@@ -109,9 +109,14 @@ mutants: mutants-deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, built and tested by dpkg-buildpackage from a copy of
-# the tree, in $(BUILD)/package; DEB_BUILD_OPTIONS=nocheck leaves out the
-# tests.
+# The release tarball of the committed tree, brevix-VERSION.tar.gz, and its
+# SHA-256, in $(BUILD)/dist: the same bytes for the same commit.
+dist:
+	scripts/dist $(BUILD)/dist
+
+# The Debian source and binary packages, built and tested by
+# dpkg-buildpackage from the release tarball and debian/, in
+# $(BUILD)/package; DEB_BUILD_OPTIONS=nocheck leaves out the tests.
 package: deps
 	scripts/build-package $(BUILD)/package
 

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 #include <array>
-#include <string>
-#include <vector>
+
+#include "icons/xpm.h"
 
 namespace brevix {
 namespace {
@@ -71,23 +71,12 @@ constexpr std::array<const char*, 16> kTrophy16 = {
 };
 // clang-format on
 
-// An XPM picture of the cup: its size, the colours, then its rows.
-template <std::size_t Size>
-QPixmap Trophy(const std::array<const char*, Size>& rows) {
-  const std::string header = std::to_string(Size) + " " + std::to_string(Size) + " " +
-                             std::to_string(kTrophyColours.size()) + " 1";
-  std::vector<const char*> xpm = {header.c_str()};
-  xpm.insert(xpm.end(), kTrophyColours.begin(), kTrophyColours.end());
-  xpm.insert(xpm.end(), rows.begin(), rows.end());
-  return QPixmap(xpm.data());
-}
-
 }  // namespace
 
 QIcon HighScoreIcon() {
   QIcon icon;
-  icon.addPixmap(Trophy(kTrophy32));
-  icon.addPixmap(Trophy(kTrophy16));
+  icon.addPixmap(QPixmap::fromImage(XpmImage(kTrophyColours, kTrophy32)));
+  icon.addPixmap(QPixmap::fromImage(XpmImage(kTrophyColours, kTrophy16)));
   return icon;
 }
 

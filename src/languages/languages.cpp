@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 
 namespace brevix {
 namespace {
@@ -27,14 +26,14 @@ QString TranslationsFolder() {
   return QDir::cleanPath(program.filePath(QStringLiteral(BREVIX_INSTALLED_TRANSLATIONS)));
 }
 
-Languages::Languages(const QLocale& locale, const QString& folder) {
+Languages::Languages(const QLocale& locale, const QString& folder, const QString& qt_folder) {
   if (!game_.load(locale, QStringLiteral("brevix"), QStringLiteral("_"), folder)) {
     return;  // English as written, and Qt's own English with it
   }
   // Qt's own buttons in the language the game speaks, when Qt has it; of
   // the player's languages that is the first the game has.
   (void)qt_.load(QLocale(game_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                 qt_folder);
 }
 
 void Languages::Install() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -17,12 +18,15 @@ QString TranslationsFolder();
 // and Qt's own (the Yes, No, OK and Cancel of its dialogs) from Qt's, for the
 // language the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
 // or the first of its languages that has a translation. With none, the game
-// speaks English as written.
+// speaks English as written. Qt's translations come in a package of their
+// own, which a system may lack: then Qt's words stay English, and the
+// game's own are still in the player's language.
 class Languages {
  public:
-  // The game's translations are looked for in `folder`.
+  // The game's translations are looked for in `folder`, Qt's in `qt_folder`.
   explicit Languages(const QLocale& locale = QLocale::system(),
-                     const QString& folder = TranslationsFolder());
+                     const QString& folder = TranslationsFolder(),
+                     const QString& qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   Languages(const Languages&) = delete;
   Languages& operator=(const Languages&) = delete;
 

@@ -2,8 +2,9 @@
 # freedesktop desktop and man expect it: the game in GAME_DIR, by default
 # bin/, where PATH looks (for a prefix of ~/.local, Debian's default profile
 # puts ~/.local/bin on PATH, and man then finds the manual page beside it,
-# in share/man), its translations in TRANSLATIONS_DIR; and that the desktop
-# entry starts the game installed there.
+# in share/man), its translations in TRANSLATIONS_DIR; that the desktop
+# entry starts the game installed there, and that the manual page names the
+# translations' folder.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -14,6 +15,9 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 set(game_dir ${GAME_DIR})
 brevix_installed_files(${game_dir} ${TRANSLATIONS_DIR} ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" expected)
+# The game's own documents: its changelog and its copyright.
+list(APPEND expected share/doc/brevix/NEWS share/doc/brevix/COPYRIGHT)
+list(SORT expected)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -36,4 +40,10 @@ if(NOT exec STREQUAL "Exec=${PREFIX}/${game_dir}/brevix")
   message(FATAL_ERROR "the desktop entry says '${exec}', not the game installed at "
                       "${PREFIX}/${game_dir}/brevix")
 endif()
+if(IS_ABSOLUTE ${TRANSLATIONS_DIR})
+  set(translations ${TRANSLATIONS_DIR})
+else()
+  set(translations ${PREFIX}/${TRANSLATIONS_DIR})
+endif()
+brevix_check_manual_page_files(${PREFIX}/share/man/man6/brevix.6.gz ${translations})
 message(STATUS "installed: ${expected}; ${exec}")

@@ -4,10 +4,12 @@
 #         -DICON_SIZES=... -DLANGUAGES=... -P check-package.cmake
 #
 # CHECK names one of the check_ functions below. built_the_same_twice
-# builds the package from SOURCE as `make package` does, without its tests,
-# twice, from two folders, and must run first; the others read its first
-# package, its build's log, and what it unpacked into SCRATCH/root.
+# builds the source and binary packages from SOURCE as `make package` does,
+# without their tests, twice, from two folders, and must run first; the
+# others read its first packages, its build's log, and what it unpacked
+# into SCRATCH/root.
 
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 
 function(run)
@@ -38,26 +40,34 @@ endfunction()
 
 # The package's changelog, as shipped, in a file dpkg-parsechangelog reads.
 function(shipped_changelog output)
-  run(COMMAND gzip -dc ${root}/usr/share/doc/brevix/changelog.gz OUTPUT changelog)
+  run(COMMAND gzip -dc ${root}/usr/share/doc/brevix/changelog.Debian.gz OUTPUT changelog)
   file(WRITE ${SCRATCH}/changelog "${changelog}")
   set(${output} ${SCRATCH}/changelog PARENT_SCOPE)
 endfunction()
 
 run(COMMAND dpkg --print-architecture OUTPUT ARCH)
 string(STRIP "${ARCH}" ARCH)
-set(deb ${SCRATCH}/out/brevix_${VERSION}_${ARCH}.deb)
-set(changes ${SCRATCH}/out/brevix_${VERSION}_${ARCH}.changes)
+# The package's version, the game's VERSION and Debian's revision.
+run(COMMAND dpkg-parsechangelog -l ${SOURCE}/debian/changelog -S Version OUTPUT PACKAGE_VERSION)
+string(STRIP "${PACKAGE_VERSION}" PACKAGE_VERSION)
+set(deb ${SCRATCH}/out/brevix_${PACKAGE_VERSION}_${ARCH}.deb)
+set(changes ${SCRATCH}/out/brevix_${PACKAGE_VERSION}_${ARCH}.changes)
+set(dsc ${SCRATCH}/out/brevix_${PACKAGE_VERSION}.dsc)
+set(orig brevix_${VERSION}.orig.tar.gz)
+set(debian_tarball brevix_${PACKAGE_VERSION}.debian.tar.xz)
 set(log ${SCRATCH}/out.log)
 set(root ${SCRATCH}/root)
 
-# Two builds of one tree, in two folders, are the same bytes: nothing in
-# the package comes from the clock, the build's folder or the caller's
-# environment.
+# Two builds of one tree, in two folders, are the same bytes, the source
+# package's files and the game's: nothing in them comes from the clock, the
+# build's folder or the caller's environment.
 function(check_built_the_same_twice)
   file(REMOVE_RECURSE ${SCRATCH})
   file(MAKE_DIRECTORY ${SCRATCH})
   set(folder_first out)
   set(folder_second elsewhere/out)
+  set(packages ${orig} ${debian_tarball} brevix_${PACKAGE_VERSION}.dsc
+      brevix_${PACKAGE_VERSION}_${ARCH}.deb)
   foreach(build first second)
     set(folder ${SCRATCH}/${folder_${build}})
     file(MAKE_DIRECTORY ${folder})
@@ -69,13 +79,75 @@ function(check_built_the_same_twice)
       file(READ ${folder}.log shown)
       message(FATAL_ERROR "the package did not build in ${folder} (status ${status}):\n${shown}")
     endif()
-    file(SHA256 ${folder}/brevix_${VERSION}_${ARCH}.deb sha256_${build})
-    message(STATUS "${folder}: ${sha256_${build}}")
+    foreach(package IN LISTS packages)
+      file(SHA256 ${folder}/${package} sha256)
+      list(APPEND sha256_${build} "${sha256}  ${package}")
+    endforeach()
+    list(JOIN sha256_${build} "\n  " shown)
+    message(STATUS "${folder}:\n  ${shown}")
   endforeach()
   if(NOT sha256_first STREQUAL sha256_second)
     message(FATAL_ERROR "two builds of one tree differ")
   endif()
   run(COMMAND dpkg-deb --extract ${deb} ${root})
+endfunction()
+
+# A source package in Debian's form for a game with a life of its own: the
+# game's release tarball as it is, and the packaging beside it.
+function(check_source_is_the_release_tarball_and_the_packaging)
+  file(STRINGS ${dsc} format REGEX "^Format: ")
+  if(NOT format STREQUAL "Format: 3.0 (quilt)")
+    message(FATAL_ERROR "the source package's ${format}, not 3.0 (quilt)")
+  endif()
+  if(NOT PACKAGE_VERSION MATCHES "^${VERSION}-[0-9]+$")
+    message(FATAL_ERROR "the package's version ${PACKAGE_VERSION} is not the game's ${VERSION} "
+                        "and a Debian revision")
+  endif()
+  file(REMOVE_RECURSE ${SCRATCH}/unpacked)
+  run(COMMAND dpkg-source --extract ${dsc} ${SCRATCH}/unpacked OUTPUT unpacked)
+  if(unpacked MATCHES "patch")
+    message(FATAL_ERROR "the source package patches the release tarball:\n${unpacked}")
+  endif()
+endfunction()
+
+# A source build from a working tree that builds, fuzzing and Python have
+# been through ships what a fresh tree ships: none of what they left behind
+# goes into the source package, and nothing of it stops the build.
+function(check_source_build_from_a_used_tree_ships_the_source_alone)
+  set(used ${SCRATCH}/used)
+  file(REMOVE_RECURSE ${used})
+  file(MAKE_DIRECTORY ${used}/brevix)
+  # The working tree: the files git knows of, as they stand.
+  execute_process(COMMAND git -C ${SOURCE} ls-files --cached --others --exclude-standard
+                  COMMAND tar -C ${SOURCE} --ignore-failed-read --no-recursion -T - -cf -
+                  COMMAND tar -xf - -C ${used}/brevix
+                  RESULTS_VARIABLE statuses ERROR_VARIABLE err)
+  if(NOT statuses MATCHES "^0;0;0$")
+    message(FATAL_ERROR "the working tree could not be copied (${statuses}):\n${err}")
+  endif()
+  foreach(left_over build/CMakeCache.txt build-fuzz/found/x crash-deadbeef
+                    tools/__pycache__/m.pyc)
+    file(WRITE ${used}/brevix/${left_over} "left behind\n")
+  endforeach()
+  file(COPY_FILE ${SCRATCH}/out/${orig} ${used}/${orig})
+  execute_process(COMMAND dpkg-buildpackage -S -us -uc -d WORKING_DIRECTORY ${used}/brevix
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-buildpackage -S in a used tree failed (status ${status}):\n${out}")
+  endif()
+  foreach(tree out used)
+    run(COMMAND tar -tJf ${SCRATCH}/${tree}/${debian_tarball} OUTPUT listing_${tree})
+    file(STRINGS ${SCRATCH}/${tree}/brevix_${PACKAGE_VERSION}.dsc files REGEX "^ [0-9a-f]+ [0-9]+ ")
+    list(TRANSFORM files REPLACE "^ [0-9a-f]+ [0-9]+ " "" OUTPUT_VARIABLE files_${tree})
+  endforeach()
+  if(NOT listing_used STREQUAL listing_out)
+    message(FATAL_ERROR "from the used tree, ${debian_tarball} holds\n${listing_used}\n"
+                        "not\n${listing_out}")
+  endif()
+  if(NOT files_used STREQUAL files_out)
+    message(FATAL_ERROR "from the used tree, the source package is\n${files_used}\n"
+                        "not\n${files_out}")
+  endif()
 endfunction()
 
 # Every file and folder, and the archive's members, carry the date of the
@@ -101,22 +173,32 @@ function(check_is_dated_from_the_source)
   endforeach()
 endfunction()
 
+# What the game cannot start without, and, recommended only, Qt's own
+# translations: 13 MB for the words of Qt's few buttons, which stay English
+# without them while the game speaks the player's language.
 function(check_depends_on_what_the_game_needs)
   field(Depends depends)
-  message(STATUS "Depends: ${depends}")
+  field(Recommends recommends)
+  message(STATUS "Depends: ${depends}\nRecommends: ${recommends}")
   foreach(needed libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation
-                 fonts-comic-neue qt6-translations-l10n)
+                 fonts-comic-neue)
     string(REPLACE "+" "\\+" pattern "${needed}")
     if(NOT depends MATCHES "(^|, )${pattern}( |,|$)")
       message(FATAL_ERROR "the package does not depend on ${needed}")
     endif()
   endforeach()
+  if(depends MATCHES "qt6-translations-l10n")
+    message(FATAL_ERROR "the package depends on qt6-translations-l10n, which it only recommends")
+  endif()
+  if(NOT recommends MATCHES "(^|, )qt6-translations-l10n( |,|$)")
+    message(FATAL_ERROR "the package does not recommend qt6-translations-l10n")
+  endif()
 endfunction()
 
 # The control fields, the maintainer as the changelog signs.
 function(check_control_fields_are_debians)
   expect_field(Package brevix)
-  expect_field(Version ${VERSION})
+  expect_field(Version ${PACKAGE_VERSION})
   expect_field(Architecture ${ARCH})
   expect_field(Section games)
   expect_field(Priority optional)
@@ -126,13 +208,26 @@ function(check_control_fields_are_debians)
   expect_field(Maintainer "${maintainer}")
 endfunction()
 
-# The latest changelog entry is for this version.
+# The latest entry of Debian's changelog is for this version, and goes
+# where a new package goes, unstable or experimental; the game's own
+# changelog, its NEWS, ships beside it, its latest entry this version too.
 function(check_changelog_names_this_version)
   shipped_changelog(changelog)
   run(COMMAND dpkg-parsechangelog -l ${changelog} -S Version OUTPUT logged)
+  run(COMMAND dpkg-parsechangelog -l ${changelog} -S Distribution OUTPUT distribution)
   string(STRIP "${logged}" logged)
-  if(NOT logged STREQUAL VERSION)
-    message(FATAL_ERROR "the changelog's latest entry is ${logged}, the package ${VERSION}")
+  string(STRIP "${distribution}" distribution)
+  if(NOT logged STREQUAL PACKAGE_VERSION)
+    message(FATAL_ERROR "the changelog's latest entry is ${logged}, the package ${PACKAGE_VERSION}")
+  endif()
+  if(NOT distribution MATCHES "^(unstable|experimental)$")
+    message(FATAL_ERROR "the changelog's latest entry goes to ${distribution}, "
+                        "not unstable or experimental")
+  endif()
+  run(COMMAND gzip -dc ${root}/usr/share/doc/brevix/changelog.gz OUTPUT news)
+  string(REGEX MATCH "^[^\n]*" latest "${news}")
+  if(NOT latest MATCHES "^Brevix ${VERSION}, ")
+    message(FATAL_ERROR "the game's changelog starts '${latest}', not with Brevix ${VERSION}")
   endif()
 endfunction()
 
@@ -154,11 +249,46 @@ function(check_description_fits_a_terminal)
   endforeach()
 endfunction()
 
+# The description tells a user what the game shows, as its content rating
+# tells a software centre: for each theme the metainfo rates, one of the
+# words that say it. A theme rated anew needs its words here.
+function(check_description_says_what_the_rating_does)
+  set(violence-realistic "punch|shoot|violen")
+  set(drugs-narcotics "cocaine|heroin|drug")
+  set(drugs-tobacco "cigarette|tobacco|smoke")
+  set(language-profanity "swear|profan")
+  set(language-humor "crude|joke")
+  set(sex-themes "sex")
+  set(sex-prostitution "sex for|prostitut")
+  field(Description description)
+  string(TOLOWER "${description}" description)
+  file(READ ${SOURCE}/data/${APP_ID}.metainfo.xml.in metainfo)
+  string(REGEX MATCHALL "<content_attribute id=\"[a-z-]+\">(mild|moderate|intense)<"
+         ratings "${metainfo}")
+  if(NOT ratings)
+    message(FATAL_ERROR "the metainfo rates nothing")
+  endif()
+  foreach(rating IN LISTS ratings)
+    string(REGEX REPLACE ".*id=\"([a-z-]+)\">([a-z]+)<" "\\1;\\2" rating "${rating}")
+    list(GET rating 0 theme)
+    list(GET rating 1 level)
+    if(NOT DEFINED ${theme})
+      message(FATAL_ERROR "the metainfo rates ${theme}: say here which words tell it")
+    endif()
+    if(NOT description MATCHES "${${theme}}")
+      message(FATAL_ERROR "the metainfo rates ${theme} ${level}; the description says none of "
+                          "${${theme}}:\n${description}")
+    endif()
+  endforeach()
+endfunction()
+
 # Exactly the files an install holds, under /usr with the game in
-# /usr/games, owned by root, with a program's mode or a data file's.
+# /usr/games, and Debian's documents in place of the game's own, owned by
+# root, with a program's mode or a data file's.
 function(check_holds_exactly_the_games_files)
   brevix_installed_files(games share/games/brevix/translations ${APP_ID} "${ICON_SIZES}" "${LANGUAGES}" installed)
-  list(APPEND installed share/lintian/overrides/brevix)  # the package's alone
+  list(APPEND installed share/doc/brevix/copyright share/doc/brevix/changelog.Debian.gz
+       share/doc/brevix/changelog.gz share/lintian/overrides/brevix)
   list(SORT installed)
   list(TRANSFORM installed PREPEND usr/ OUTPUT_VARIABLE expected)
   run(COMMAND dpkg-deb --contents ${deb} OUTPUT contents)
@@ -229,17 +359,52 @@ function(check_binary_is_hardened_and_stripped)
   endforeach()
 endfunction()
 
-# Every lintian override says why it is there.
+# Every lintian override, the binary package's and the source's, says why
+# it is there.
 function(check_lintian_overrides_say_why)
-  file(STRINGS ${root}/usr/share/lintian/overrides/brevix overrides)
-  set(explained FALSE)
-  foreach(line IN LISTS overrides)
-    if(line MATCHES "^#")
-      set(explained TRUE)
-    elseif(line MATCHES "^[ \t]*$")
-      set(explained FALSE)
-    elseif(NOT explained)
-      message(FATAL_ERROR "a lintian override without a comment above it: ${line}")
+  foreach(overrides_file ${root}/usr/share/lintian/overrides/brevix
+                         ${SCRATCH}/out/brevix-${VERSION}/debian/source/lintian-overrides)
+    file(STRINGS ${overrides_file} overrides)
+    set(explained FALSE)
+    foreach(line IN LISTS overrides)
+      if(line MATCHES "^#")
+        set(explained TRUE)
+      elseif(line MATCHES "^[ \t]*$")
+        set(explained FALSE)
+      elseif(NOT explained)
+        message(FATAL_ERROR "a lintian override without a comment above it: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The manual page names where the package put the translations.
+function(check_manual_page_names_the_translations_folder)
+  brevix_check_manual_page_files(${root}/usr/share/man/man6/brevix.6.gz
+                                 /usr/share/games/brevix/translations)
+endfunction()
+
+# The game's link line carries each option once: a distributor's flags and
+# the game's own both ask for full RELRO, which must not go on twice.
+function(check_link_line_carries_each_flag_once)
+  file(STRINGS ${log} links REGEX " -o ([^ ]*/)?brevix( |$)")
+  list(LENGTH links count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${count} lines of the build log link the game, not one:\n${links}")
+  endif()
+  string(REGEX MATCHALL "(^| )-[^ ]+" options "${links}")
+  list(TRANSFORM options STRIP)
+  list(REMOVE_ITEM options -o)
+  set(seen)
+  foreach(option IN LISTS options)
+    if(option IN_LIST seen)
+      message(FATAL_ERROR "the game's link line carries ${option} twice:\n${links}")
+    endif()
+    list(APPEND seen ${option})
+  endforeach()
+  foreach(hardening -Wl,-z,relro -Wl,-z,now -pie)
+    if(NOT hardening IN_LIST seen)
+      message(FATAL_ERROR "the game's link line lacks ${hardening}:\n${links}")
     endif()
   endforeach()
 endfunction()
@@ -258,20 +423,21 @@ function(check_build_log_passes_blhc)
   endif()
 endfunction()
 
-# Debian's own checker on the upload, every tag shown: no error, no warning,
-# and no override that has nothing left to override.
+# Debian's own checker on the upload, source and binary packages, every
+# tag shown, pedantic and experimental ones too: it has nothing to say.
 function(check_passes_lintian)
   find_program(LINTIAN lintian)
   if(NOT LINTIAN)
     message("skipped: no lintian on PATH")
     return()
   endif()
-  execute_process(COMMAND ${LINTIAN} --pedantic --display-info --fail-on error,warning ${changes}
+  execute_process(COMMAND ${LINTIAN} --pedantic --display-info --display-experimental ${changes}
                   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  message(STATUS "lintian:\n${report}")
-  if(NOT status EQUAL 0 OR report MATCHES "(^|\n)[EW]: "
-     OR report MATCHES "unused-override|mismatched-override")
-    message(FATAL_ERROR "lintian rejects the package (status ${status})")
+  # As root, lintian first says that it would rather not be.
+  string(REGEX REPLACE "^running with root privileges is not recommended!\n" "" report
+         "${report}")
+  if(NOT status EQUAL 0 OR report)
+    message(FATAL_ERROR "lintian (status ${status}):\n${report}")
   endif()
 endfunction()
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -88,26 +89,54 @@ TEST(InGerman, AltAndTheMenusFirstLetterOpensIt) {
   }
 }
 
-// Without Qt's own translation loaded, Yes and No would stay English in a German game.
-TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
-  const testing::InLanguage german("de");
-  QtRuntimeServices services;
-  QString title, text;
+// The win's question as the player sees it: its title, its text and its
+// buttons' captions, sorted; No answers it.
+struct ShownQuestion {
+  QString title;
+  QString text;
   QStringList buttons;
+};
+
+ShownQuestion AskTheWinsQuestion() {
+  QtRuntimeServices services;
+  ShownQuestion shown;
   testing::WhenDialogOpens([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
-    title = box->windowTitle();
-    text = box->text();
-    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(u'&');
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    for (QAbstractButton* button : box->buttons()) shown.buttons << button->text().remove(u'&');
     box->button(QMessageBox::No)->click();
   });
   services.ShowMessage(
       Words("Watchers", "You win!! Would you like to enter your name into the high score?"),
       MessageStyle::YesNo, Words("Watchers", "Congradulations!"));
-  EXPECT_EQ(title, "Glükwunsch!");
-  EXPECT_EQ(text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
-  buttons.sort();
-  EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
+  shown.buttons.sort();
+  return shown;
+}
+
+// Without Qt's own translation loaded, Yes and No would stay English in a German game.
+TEST(InGerman, QtsOwnButtonsSpeakGermanToo) {
+  const testing::InLanguage german("de");
+  const ShownQuestion shown = AskTheWinsQuestion();
+  EXPECT_EQ(shown.title, "Glükwunsch!");
+  EXPECT_EQ(shown.text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
+  EXPECT_EQ(shown.buttons, (QStringList{"Ja", "Nein"}));
+}
+
+// Qt's translations are a package the game's recommends but does not need:
+// without them a German game must still start in German, with Qt's Yes and
+// No in English, rather than in English throughout or not at all.
+TEST(InGerman, WithoutQtsTranslationsOnlyQtsButtonsStayEnglish) {
+  const QTemporaryDir no_qt_translations;
+  ASSERT_TRUE(no_qt_translations.isValid());
+  Languages german(QLocale(QStringLiteral("de")), QStringLiteral(BREVIX_TRANSLATIONS_DIR),
+                   no_qt_translations.path());
+  ASSERT_TRUE(german.HasTranslation());
+  german.Install();
+  const ShownQuestion shown = AskTheWinsQuestion();
+  EXPECT_EQ(shown.title, "Glükwunsch!");
+  EXPECT_EQ(shown.text, "Gewonnen!! Willst du dich in die Bestenliste eintragen?");
+  EXPECT_EQ(shown.buttons, (QStringList{"No", "Yes"}));
 }
 
 struct LocaleRow {
