@@ -38,7 +38,7 @@ run: game
 # tested as soon as it can be. All but the first are left out when their
 # inputs are those they last passed with: the sanitized rules' tests and the
 # fuzzer when they came out the same bytes, the package's checks when the
-# tree less its C++ sources and documents is unchanged. Every line shows as
+# tree less its C++ sources is unchanged. Every line shows as
 # it comes, marked with its suite; a summary ends the run.
 test: deps
 	@MAKE="$(MAKE)" WHEN_CHANGED=1 scripts/run-suites built sanitized-rules fuzzed package
@@ -67,7 +67,7 @@ test-fuzzed: fuzz-build
 # The Debian package, built twice by dpkg-buildpackage and checked as Debian
 # would. Its checks need nothing built, only configured, in a folder of
 # their own so that they start at once beside the other suites. Their
-# inputs are the tree less the C++ sources and the documents.
+# inputs are the tree less the C++ sources.
 test-package: deps
 	@$(call unless_passed,$(PACKAGE_CHECKS_BUILD)/passed.sha256,package,\
 	  the package's inputs are $$reason (make test-package runs its checks),\
