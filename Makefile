@@ -38,8 +38,8 @@ run: game
 # tested as soon as it can be. All but the first are left out when their
 # inputs are those they last passed with: the sanitized rules' tests and the
 # fuzzer when they came out the same bytes, the package's checks when the
-# tree less its C++ sources is unchanged. Every line shows as
-# it comes, marked with its suite; a summary ends the run.
+# tree less its C++ sources is unchanged. Every line shows as it comes,
+# marked with its suite; a summary ends the run.
 test: deps
 	@MAKE="$(MAKE)" WHEN_CHANGED=1 scripts/run-suites built sanitized-rules fuzzed package
 
