@@ -4,41 +4,88 @@
 BUILD ?= build
 SANITIZED_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_CHECKS_BUILD ?= build-package-checks
 FUZZ_SECONDS ?= 300
 MUTANTS_BUILD ?= build-mutants
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test test-built test-sanitized test-fuzzed bench fuzz mutants install dist package \
-        screenshots deps bench-deps mutants-deps configure game build sanitized-build fuzz-build \
-        clean
+.PHONY: all run test test-all test-built test-sanitized test-sanitized-rules test-fuzzed \
+        test-package bench fuzz mutants install dist package screenshots deps bench-deps mutants-deps \
+        configure game build sanitized-build sanitized-rules-build fuzz-build clean
+
+# Every build of `make test` compiles through ccache (outside the tree), with
+# every warning an error. The built tree compiles each target's files as one
+# (a unity build); the sanitized and fuzzing trees compile each file alone,
+# which is where a file that lacks an include of its own shows.
+CONFIGURE = -G Ninja -DBREVIX_WERROR=ON -DBREVIX_CCACHE=ON
+BUILT_CONFIGURE = $(CONFIGURE) -DCMAKE_UNITY_BUILD=ON
+SANITIZED_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DBREVIX_SANITIZE=ON
 
 # The first target, the one a bare `make` runs: builds everything in
 # $(BUILD), installs nothing, asks apt for nothing.
 all:
-	cmake -S . -B $(BUILD) -G Ninja -DBREVIX_WERROR=ON
+	cmake -S . -B $(BUILD) $(BUILT_CONFIGURE)
 	cmake --build $(BUILD)
 
 # Builds the game alone, then starts it.
 run: game
 	./$(BUILD)/brevix
 
-# The suite as built for players, the same suite under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
-# the name prompt: three builds, each tested as soon as it is built, side by
-# side. Every line shows as it comes, marked with its suite; a summary of
-# the three ends the run.
+# The suite as built for players, the rules' tests under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run of the
+# name prompt, and the Debian package's checks, side by side: each built and
+# tested as soon as it can be. All but the first are left out when their
+# inputs are those they last passed with: the sanitized rules' tests and the
+# fuzzer when they came out the same bytes, the package's checks when the
+# tree less its C++ sources is unchanged. Every line shows as it comes,
+# marked with its suite; a summary ends the run.
 test: deps
-	@MAKE="$(MAKE)" scripts/run-suites built sanitized fuzzed
+	@MAKE="$(MAKE)" WHEN_CHANGED=1 scripts/run-suites built sanitized-rules fuzzed package
+
+# What CI runs: every suite whole, whatever changed: the whole suite under
+# the sanitizers, the windows' tests too, and the package built twice.
+test-all: deps
+	@MAKE="$(MAKE)" scripts/run-suites built sanitized fuzzed package
 
 test-built: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -LE package
 
 test-sanitized: sanitized-build
 	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS)
 
+test-sanitized-rules: sanitized-rules-build
+	@$(call unless_passed,$(SANITIZED_BUILD)/rules-passed.sha256,$(SANITIZED_BUILD)/tests/brevix_rules_tests,\
+	  the sanitized rules' tests are the same bytes as at their last pass,\
+	  ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j$(JOBS) -L rules)
+
 test-fuzzed: fuzz-build
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+	@$(call unless_passed,$(FUZZ_BUILD)/passed.sha256,$(FUZZ_BUILD)/brevix_name_fuzzer fuzz/corpus,\
+	  the fuzzer and its corpus are as at their last pass,\
+	  ctest --test-dir $(FUZZ_BUILD) --output-on-failure)
+
+# The Debian package, built twice by dpkg-buildpackage and checked as Debian
+# would. Its checks need nothing built, only configured, in a folder of
+# their own so that they start at once beside the other suites. Their
+# inputs are the tree less the C++ sources.
+test-package: deps
+	@$(call unless_passed,$(PACKAGE_CHECKS_BUILD)/passed.sha256,package,\
+	  the package's inputs are $$reason (make test-package runs its checks),\
+	  cmake -S . -B $(PACKAGE_CHECKS_BUILD) $(CONFIGURE) && \
+	  ctest --test-dir $(PACKAGE_CHECKS_BUILD) --output-on-failure -j$(JOBS) -L package)
+
+# $(call unless_passed,STAMP,INPUTS,WHY,COMMAND): runs COMMAND and, if it
+# passes, keeps in STAMP the digest INPUTS had when it started. With
+# WHEN_CHANGED set, as `make test` sets it, and INPUTS as they were at the
+# last pass, says "not run:" and WHY instead.
+define unless_passed
+if [ -n "$(WHEN_CHANGED)" ] && reason=$$(scripts/passed-before check $(1) $(2)); then \
+  echo "not run: $(strip $(3))"; \
+else \
+  rm -f $(1) && mkdir -p $(dir $(1)) && scripts/passed-before record $(1).started $(2) && \
+  { $(strip $(4)); } && mv $(1).started $(1); \
+fi
+endef
 
 # Processor time, memory and start-up of the game against a bare Qt window,
 # under Xvfb.
@@ -94,7 +141,7 @@ mutants-deps:
 # Every command configures $(BUILD) alike, every warning an error, so that
 # none of them rebuilds what another built.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DBREVIX_WERROR=ON
+	cmake -S . -B $(BUILD) $(BUILT_CONFIGURE)
 
 # The game and the libraries it links, nothing else.
 game: configure
@@ -104,14 +151,17 @@ build: configure
 	cmake --build $(BUILD)
 
 sanitized-build: deps
-	cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIX_SANITIZE=ON \
-	  -DBREVIX_WERROR=ON
+	cmake -S . -B $(SANITIZED_BUILD) $(SANITIZED_CONFIGURE)
 	cmake --build $(SANITIZED_BUILD)
 
+# The rules and their tests alone, which build without Qt.
+sanitized-rules-build: deps
+	cmake -S . -B $(SANITIZED_BUILD) $(SANITIZED_CONFIGURE)
+	cmake --build $(SANITIZED_BUILD) --target brevix_rules_tests
+
 fuzz-build: deps
-	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBREVIX_WERROR=ON
+	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(MUTANTS_BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(PACKAGE_CHECKS_BUILD) $(MUTANTS_BUILD)

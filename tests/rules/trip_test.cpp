@@ -21,7 +21,7 @@ using testing::kTripDraws;
 using testing::ProgramEnded;
 using testing::ScriptedServices;
 
-const double kJustBelowOne = std::nextafter(1.0, 0.0);
+const double kLargestDraw = std::nextafter(1.0, 0.0);
 // What a trip draws before its first pause: the person, the remark, the prices.
 constexpr std::size_t kDrawsBeforeThePauses = kTripDraws - TripStages.size();
 
@@ -111,7 +111,7 @@ TEST_P(TripPrices, SpanEachGoodsRange) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TripPrices,
                          ::testing::Values(PriceCase{"Lowest", 0.0, {11, 31, 71, 101}},
-                                           PriceCase{"Highest", kJustBelowOne, {50, 130, 170, 200}},
+                                           PriceCase{"Highest", kLargestDraw, {50, 130, 170, 200}},
                                            PriceCase{"Middle", 0.5, {31, 81, 121, 151}}),
                          [](const auto& test) { return std::string(test.param.label); });
 
@@ -137,7 +137,7 @@ TEST_F(TripTest, WithNoPausesRunsThroughAndPumpsFiveTimes) {
 TEST_F(TripTest, EachStagePausesZeroOneOrTwoWholeSeconds) {
   services.QueueRandom({testing::PersonDraw(14), testing::RemarkDraw(7)});
   for (int good = 0; good < kCommodityCount; ++good) services.QueueRandom({0.5});
-  services.QueueRandom({0.0, 0.3334, 0.6666, kJustBelowOne});
+  services.QueueRandom({0.0, 0.3334, 0.6666, kLargestDraw});
 
   Travel(board, services);
 
