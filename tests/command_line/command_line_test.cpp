@@ -133,6 +133,9 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
       {{"--version", "extra"}, "brevix: unexpected argument 'extra'"},
       // Still one line when the argument holds a line break or an escape.
       {{"--a\nb\x1b[2J"}, "brevix: unrecognized option '--a?b?[2J'"},
+      // Every control byte goes, the highest below a blank and DEL too; the
+      // blank itself, the printable bytes and UTF-8 stay.
+      {{"-\x01\x1f \x7e\x7f\u00e9"}, "brevix: unrecognized option '-?? ~?\u00e9'"},
   };
   for (const auto& c : cases) {
     const Answer answer = Answered(c.arguments);

@@ -139,6 +139,23 @@ TEST(InGerman, WithoutQtsTranslationsOnlyQtsButtonsStayEnglish) {
   EXPECT_EQ(shown.buttons, (QStringList{"No", "Yes"}));
 }
 
+// A player whose first language the game lacks gets its next one, and
+// Qt's buttons in that one too, not in the first, which Qt may have: here
+// Dutch, then German.
+TEST(InGerman, QtsOwnButtonsFollowTheGameNotTheFirstLanguageAsked) {
+  const QByteArray asked_before = qgetenv("LANGUAGE");
+  qputenv("LANGUAGE", "nl:de");
+  const QLocale asked = QLocale::system();
+  ASSERT_EQ(asked.uiLanguages().value(0).left(2), "nl") << asked.uiLanguages().join(u' ').toStdString();
+  Languages languages(asked, QStringLiteral(BREVIX_TRANSLATIONS_DIR));
+  qputenv("LANGUAGE", asked_before);
+  ASSERT_TRUE(languages.HasTranslation());
+  languages.Install();
+  const ShownQuestion shown = AskTheWinsQuestion();
+  EXPECT_EQ(shown.title, "Glükwunsch!");
+  EXPECT_EQ(shown.buttons, (QStringList{"Ja", "Nein"}));
+}
+
 struct LocaleRow {
   const char* locale;  // as LANG gives it
   const char* punch;   // the Punch button's caption the game then shows

@@ -239,6 +239,33 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 }
 
+// A button acts as it is let go, not as it goes down: Space trades on its
+// release, and a click dragged off the button before release does nothing.
+TEST(MainWindow, ButtonsActOnReleaseAndADragOffCancels) {
+  GameWindow game;
+  game.StartAs("Guest");
+  testing::ScriptTrip(game.services.script);
+  testing::ClickRow(game.Control<QListWidget>(main_window::PlaceList), 0);  // weed at 11
+  auto* buy = game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)));
+  auto* cash = game.Control<QLabel>(main_window::CashField);
+  ASSERT_EQ(cash->text(), "55");
+
+  QTest::mousePress(buy, Qt::LeftButton);
+  EXPECT_EQ(cash->text(), "55");
+  QTest::mouseRelease(buy, Qt::LeftButton);
+  EXPECT_EQ(cash->text(), "44");
+
+  QTest::mousePress(buy, Qt::LeftButton);
+  QTest::mouseRelease(buy, Qt::LeftButton, {}, QPoint(-10, -10));
+  EXPECT_EQ(cash->text(), "44");
+
+  buy->setFocus();
+  QTest::keyPress(buy, Qt::Key_Space);
+  EXPECT_EQ(cash->text(), "44");
+  QTest::keyRelease(buy, Qt::Key_Space);
+  EXPECT_EQ(cash->text(), "33");
+}
+
 // Controls that cover their whole box repaint alone, without the frame and
 // window beneath them. If one of them left a pixel unpainted, the screen
 // would keep a stale pixel there that a fresh paint of the window does not

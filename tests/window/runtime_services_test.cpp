@@ -83,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
                    QMessageBox::No, kAnswerNo}),
     [](const auto& test) { return std::string(test.param.label); });
 
+// From the keyboard, Enter answers what the box asks for and Esc backs out:
+// the win box's Enter puts the player's name on the high scores.
+TEST(MessageBoxes, EnterAnswersYesOrOkAndEscNoOrOk) {
+  const struct {
+    MessageStyle style;
+    Qt::Key key;
+    int answer;
+  } cases[] = {
+      {MessageStyle::YesNo, Qt::Key_Return, kAnswerYes},
+      {MessageStyle::YesNo, Qt::Key_Enter, kAnswerYes},
+      {MessageStyle::YesNo, Qt::Key_Escape, kAnswerNo},
+      {MessageStyle::Ok, Qt::Key_Return, kAnswerOk},
+      {MessageStyle::Critical, Qt::Key_Escape, kAnswerOk},
+  };
+  QtRuntimeServices services;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "style " << static_cast<int>(c.style) << ", key 0x"
+                                      << std::hex << c.key);
+    WhenDialogOpens([&](QWidget* dialog) { QTest::keyClick(dialog, c.key); });
+    EXPECT_EQ(services.ShowMessage(AsWritten("Sure?"), c.style, {}), c.answer);
+  }
+}
+
 // A box that read its text as rich text would show a typed <b>name</b> in bold, not as typed.
 TEST(MessageBoxes, ShowMarkupAsTypedText) {
   QtRuntimeServices services;

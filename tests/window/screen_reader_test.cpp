@@ -368,6 +368,34 @@ TEST(SpokenChanges, EnteringAListSaysTheEntryPicked) {
   EXPECT_EQ(heard.Focuses(), (QStringList{"Location", "Amsterdam"}));
 }
 
+// A place picked by a key or a click is said as it is picked, before the
+// trip it sets off has run: the first pause of the trip finds it told.
+TEST(SpokenChanges, APlacePickedIsSaidBeforeTheTripRuns) {
+  const std::pair<const char*, std::function<void(QListWidget*)>> picks[] = {
+      {"Down", [](QListWidget* places) { QTest::keyClick(places, Qt::Key_Down); }},
+      {"click", [](QListWidget* places) { testing::ClickRow(places, 0); }},
+  };
+  for (const auto& [way, pick] : picks) {
+    SCOPED_TRACE(way);
+    GameWindow game;
+    Begin(game, "Guest");
+    testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
+    auto* places = game.Control<QListWidget>(main_window::PlaceList);
+    places->setFocus();
+    QCoreApplication::processEvents();
+    ScreenReaderEvents heard;
+    std::optional<QStringList> told_at_first_pause;
+    game.services.script.on_pump = [&] {
+      if (!told_at_first_pause) told_at_first_pause = heard.Focuses();
+    };
+    pick(places);
+    ASSERT_TRUE(told_at_first_pause.has_value());
+    EXPECT_EQ(game.Board().SelectedLocation(), "Amsterdam");
+    EXPECT_TRUE(told_at_first_pause->contains("Amsterdam"))
+        << told_at_first_pause->join(", ").toStdString();
+  }
+}
+
 // What a screen reader last heard of a pick in the weapons list: the entry
 // told as the focus, or the line said of it, whichever came last.
 QString LastHeard(const ScreenReaderEvents& heard) {
@@ -378,6 +406,23 @@ QString LastHeard(const ScreenReaderEvents& heard) {
     }
   }
   return {};
+}
+
+// How many times a screen reader speaks `line`: as a notification, or as
+// the focus moving onto an entry of that name. Qt's own word that the focus
+// is where it was told to be already is not spoken again.
+int TimesHeard(const ScreenReaderEvents& heard, const QString& line) {
+  int times = 0;
+  QString focus;
+  for (const ScreenReaderEvents::Event& event : heard.All()) {
+    if (event.type == QAccessible::Focus) {
+      if (event.name == line && event.name != focus) ++times;
+      focus = event.name;
+    } else if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      if (event.name == line + u'.') ++times;
+    }
+  }
+  return times;
 }
 
 struct PickCase {
@@ -411,6 +456,7 @@ TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
   game.Settle();
   EXPECT_EQ(game.Board().SelectedWeapon().English(), row.picked);
   EXPECT_EQ(LastHeard(heard), QString(row.picked) + ", picked");
+  EXPECT_EQ(TimesHeard(heard, QString(row.picked) + ", picked"), 1);
   game.Control<QPushButton>(main_window::ShootButton)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a " + std::string(row.picked));
 }
@@ -665,6 +711,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 main_window::WeaponList}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The focus handed on from a button greyed under it comes into the next
+// list as Tab would bring it, so a screen reader hears the list's entry
+// too: here Shoot, greyed with the arsenal held and a weapon picked.
+TEST(FocusWhenDisabled, AListGivenTheFocusSaysItsEntry) {
+  GameWindow game;
+  Begin(game, "x420");
+  game.Board().SelectWeapon(3);
+  game.Control<QWidget>(main_window::ShootButton)->setFocus();
+  QCoreApplication::processEvents();
+  ScreenReaderEvents heard;
+  game.Board().SetButtonEnabled(GameButton::Shoot, false);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::WeaponList));
+  EXPECT_EQ(heard.Focuses(), (QStringList{"Weapons", "Sawed Off, picked"}));
+}
 
 // After a trip, the next arrow key in the places travels again.
 TEST(FocusWhenDisabled, TheArrowKeysGoOnTravellingTripAfterTrip) {
