@@ -191,6 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
+// The terminal's words in the player's language: a text marked for
+// translation comes translated, one the translation lacks and one shown as
+// written (a name, a number) come as written.
+TEST(InGerman, TheTerminalsWordsAreTranslatedOrAsWritten) {
+  const Languages german(QLocale(QStringLiteral("de")), QStringLiteral(BREVIX_TRANSLATIONS_DIR));
+  EXPECT_EQ(german.InPlayersLanguage(Words("MainWindow", "Punch")), "Zuhauen");
+  EXPECT_EQ(german.InPlayersLanguage(Words("MainWindow", "Not a text of the game")),
+            "Not a text of the game");
+  EXPECT_EQ(german.InPlayersLanguage(AsWritten("Punch")), "Punch");
+}
+
 class QtsOwnWords : public ::testing::TestWithParam<const char*> {};
 
 // Qt's Yes and No come in the game's language for each language it ships,
