@@ -239,6 +239,30 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 }
 
+// A pick the board makes, or clears, shows in its list as the player's
+// would: a new game's cleared places, an arsenal's weapon.
+TEST(MainWindow, ShowsThePicksTheBoardMakes) {
+  GameWindow game;
+  game.StartAs("x420");
+  game.Settle();
+  for (const ControlName name : {main_window::PlaceList, main_window::WeaponList}) {
+    SCOPED_TRACE(name.Text());
+    auto* list = game.Control<QListWidget>(name);
+    const auto select = [&](std::optional<std::size_t> row) {
+      if (name == main_window::PlaceList) {
+        game.Board().SelectLocation(row);
+      } else {
+        game.Board().SelectWeapon(row);
+      }
+    };
+    select(2);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().first()), 2);
+    select(std::nullopt);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+  }
+}
+
 // A button acts as it is let go, not as it goes down: Space trades on its
 // release, and a click dragged off the button before release does nothing.
 TEST(MainWindow, ButtonsActOnReleaseAndADragOffCancels) {
