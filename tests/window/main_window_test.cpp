@@ -239,6 +239,15 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 }
 
+// The desktop ties the windows to the game's entry by its file's name, and a
+// screen reader names the application by the game's title.
+TEST(MainWindow, TheApplicationIsNamedForTheDesktopAndScreenReaders) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.brevix.Brevix");
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->text(QAccessible::Name), "Brevix2");
+}
+
 // A pick the board makes, or clears, shows in its list as the player's
 // would: a new game's cleared places, an arsenal's weapon.
 TEST(MainWindow, ShowsThePicksTheBoardMakes) {

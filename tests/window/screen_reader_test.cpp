@@ -342,6 +342,8 @@ TEST(SpokenChanges, TheTripsProgressIsAStatusShownNotTold) {
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
   ASSERT_NE(progress->valueInterface(), nullptr);
+  // Read before any trip, it is at nought, not unset.
+  EXPECT_EQ(progress->valueInterface()->currentValue().toInt(), 0);
   QAccessibleInterface* strip = progress->parent();
   EXPECT_EQ(strip->object(), game.Control<QWidget>(main_window::TripStrip));
   EXPECT_EQ(strip->role(), QAccessible::StatusBar);
