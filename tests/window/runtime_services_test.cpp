@@ -149,6 +149,20 @@ TEST(InputBox, StartsWithTheDefaultAndReturnsTheTextOnOkOnly) {
       "");
 }
 
+// Under a title longer than its contents, the input box is as wide as the
+// title bar needs, and no wider.
+TEST(InputBox, IsAsWideAsALongTitleNeeds) {
+  QtRuntimeServices services;
+  const QString title = "A title far longer than the prompt and the name in the field";
+  int width = 0;
+  WhenDialogOpens([&](QWidget* dialog) {
+    width = dialog->width();
+    qobject_cast<QInputDialog*>(dialog)->reject();
+  });
+  services.AskText(AsWritten("Name?"), AsWritten(title.toStdString()), Text::AsIs(""));
+  EXPECT_EQ(width, TitleBarWidth(title));
+}
+
 // Both clocks move on with real time, the time of day to the millisecond
 // (it seeds the random source, so whole seconds would repeat seeds); the
 // time of day stays within one day.
