@@ -289,6 +289,7 @@ TEST(MainWindow, ButtonsActOnReleaseAndADragOffCancels) {
   EXPECT_EQ(cash->text(), "44");
 
   QTest::mousePress(buy, Qt::LeftButton);
+  QTest::mouseMove(buy, QPoint(-10, -10));
   QTest::mouseRelease(buy, Qt::LeftButton, {}, QPoint(-10, -10));
   EXPECT_EQ(cash->text(), "44");
 

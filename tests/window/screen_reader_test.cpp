@@ -570,7 +570,7 @@ TEST(WhereAmIKey, SaysThePlaceDayCashAndEveryGoodFromAnywhere) {
     const std::uint64_t revision = game.Board().Revision();
     const QImage screen = game.window.grab().toImage();
     ScreenReaderEvents heard;
-    PressOnFocus(MainWindow::kWhereAmIKey);
+    PressOnFocus(Qt::Key_F5);
     EXPECT_EQ(heard.Notifications(), QStringList{said});
     game.Settle();
     EXPECT_EQ(game.Board().Revision(), revision);
