@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -50,9 +52,14 @@ TEST(ListBox, ABlankClickOrACtrlClickKeepsThePick) {
   QTest::mouseClick(form.list->viewport(), Qt::LeftButton, {},
                     QPoint(last.center().x(), last.bottom() + 40));
   testing::ClickRow(form.list, 1, Qt::ControlModifier);
+  form.list->setFocus();
+  QTest::keyClick(form.list, Qt::Key_Space, Qt::ControlModifier);
   EXPECT_TRUE(form.list->item(1)->isSelected());
   EXPECT_EQ(form.list->selectedItems().size(), 1);
   for (const QList<QVariant>& report : picked) EXPECT_EQ(report.at(0).toInt(), 1);
+  // One pick at a time: a click on another entry moves it there.
+  testing::ClickRow(form.list, 0);
+  EXPECT_EQ(form.list->selectedItems(), QList<QListWidgetItem*>{form.list->item(0)});
 }
 
 // The board's pick shows on its row even where that row is current but not
@@ -64,8 +71,36 @@ TEST(ListBox, ShowsTheBoardsPickOnTheCurrentRowToo) {
   ASSERT_FALSE(form.list->item(0)->isSelected());
   form.list->ShowSelection(0);
   EXPECT_TRUE(form.list->item(0)->isSelected());
+  // A pick moved by the board leaves one entry picked, the focus on it; and
+  // so does one on a row picked already, while the focus is elsewhere.
+  form.list->ShowSelection(1);
+  EXPECT_EQ(form.list->selectedItems(), QList<QListWidgetItem*>{form.list->item(1)});
+  form.list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  form.list->ShowSelection(1);
+  EXPECT_EQ(form.list->currentRow(), 1);
+  // Cleared, nothing is picked and the focus is on no entry: the next arrow
+  // key picks the first.
+  form.list->setFocus();
   form.list->ShowSelection(std::nullopt);
   EXPECT_TRUE(form.list->selectedItems().isEmpty());
+  EXPECT_EQ(picked.count(), 0);
+  QTest::keyClick(form.list, Qt::Key_Down);
+  EXPECT_EQ(form.list->selectedItems(), QList<QListWidgetItem*>{form.list->item(0)});
+}
+
+// A key against the top, with the focus on an entry other than the pick,
+// picks that entry alone; in an empty list a key picks nothing.
+TEST(ListBox, AKeyPicksTheEntryUnderTheFocusAlone) {
+  ListBetweenButtons form;
+  form.list->ShowSelection(1);
+  form.list->setFocus();
+  form.list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(form.list, Qt::Key_Up);
+  EXPECT_EQ(form.list->selectedItems(), QList<QListWidgetItem*>{form.list->item(0)});
+
+  form.list->ShowCleared();
+  QSignalSpy picked(form.list, &ListBox::Picked);
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Space, Qt::Key_End}) QTest::keyClick(form.list, key);
   EXPECT_EQ(picked.count(), 0);
 }
 
@@ -87,6 +122,7 @@ TEST(ListBox, UnlockedItTakesTheFocusAgainHoweverItWasLeft) {
     QTest::keyClick(form.after, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(form.before->hasFocus()) << "a locked list took the focus";
 
+    form.list->SetLocked(true);  // again, as the board may write it
     form.list->SetLocked(false);
     EXPECT_EQ(form.list->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(form.before, Qt::Key_Tab);
@@ -95,6 +131,58 @@ TEST(ListBox, UnlockedItTakesTheFocusAgainHoweverItWasLeft) {
     testing::ClickRow(form.list, 0);
     EXPECT_TRUE(form.list->hasFocus());
   }
+}
+
+// Locked while the focus is elsewhere, the list is passed by at once, and
+// neither the wheel nor a click moves it; unlocked, Tab comes in again.
+TEST(ListBox, LockedWithoutTheFocusIsPassedByAndStill) {
+  ListBetweenButtons form;
+  for (int row = 2; row < 60; ++row) form.list->ShowInserted(row, QString::number(row));
+  QCoreApplication::processEvents();
+  ASSERT_GT(form.list->verticalScrollBar()->maximum(), 0);
+  form.before->setFocus();
+  form.list->SetLocked(true);
+  QTest::keyClick(form.before, Qt::Key_Tab);
+  EXPECT_TRUE(form.after->hasFocus());
+  QWheelEvent wheel(QPointF(20, 20), form.list->viewport()->mapToGlobal(QPointF(20, 20)), {},
+                    QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(form.list->viewport(), &wheel);
+  EXPECT_EQ(form.list->verticalScrollBar()->value(), 0);
+  form.list->SetLocked(false);
+  form.before->setFocus();
+  QTest::keyClick(form.before, Qt::Key_Tab);
+  EXPECT_TRUE(form.list->hasFocus());
+}
+
+// Each entry is drawn, in an unlocked list and, greyed, in a locked one; the
+// focus shows on the entry it is on.
+TEST(ListBox, DrawsItsEntriesAndTheFocus) {
+  const auto entries = [](ListBetweenButtons& shown) {
+    QCoreApplication::processEvents();
+    return shown.list->grab(QRect(0, 0, shown.list->width(), 40)).toImage();
+  };
+  QImage nothing, nothing_locked;
+  {
+    ListBetweenButtons empty;
+    empty.list->ShowCleared();
+    nothing = entries(empty);
+    empty.list->SetLocked(true);
+    nothing_locked = entries(empty);
+  }
+  ListBetweenButtons form;
+  form.list->ShowSelection(1);
+  form.after->setFocus();
+  const QImage unfocused = entries(form);
+  EXPECT_NE(unfocused, nothing) << "no entry drawn";
+  form.before->setFocus();
+  QTest::keyClick(form.before, Qt::Key_Tab);  // the focus shows once the keyboard moves it
+  ASSERT_TRUE(form.list->hasFocus());
+  EXPECT_NE(entries(form), unfocused) << "the focus does not show";
+  form.after->setFocus();
+  form.list->SetLocked(true);
+  const QImage locked = entries(form);
+  EXPECT_NE(locked, nothing_locked) << "no entry drawn while locked";
+  EXPECT_NE(locked, unfocused) << "a locked list not greyed";
 }
 
 // The entry under the focus is told a turn of the event loop after Tab
