@@ -477,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"Up", "x420", 2, Qt::Key_Up, "Gernade Launcher"},
                       PickCase{"Down", "x420", 2, Qt::Key_Down, "Sawed Off"},
                       PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, "Bazooka"},
-                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, "Bazooka"}),
+                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, "Bazooka"},
+                      PickCase{"SpaceOnThePick", "x420", 2, Qt::Key_Space, "Flame Thrower"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Coming into the weapons list with none picked says so, with the entry the
