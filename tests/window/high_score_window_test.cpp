@@ -65,6 +65,18 @@ TEST(HighScoreWindow, TheCloseControlEscAndEnterUnloadItLikeOk) {
   const std::pair<const char*, std::function<void(HighScoreWindow&)>> ways[] = {
       {"close control", [](HighScoreWindow& form) { form.close(); }},
       {"Esc", [](HighScoreWindow& form) { QTest::keyClick(&form, Qt::Key_Escape); }},
+      // "ok" acts as it is let go, not as it goes down, nor once dragged off.
+      {"ok let go",
+       [](HighScoreWindow& form) {
+         auto* ok = testing::Find<QPushButton>(form, high_score_window::OkButton);
+         QTest::mousePress(ok, Qt::LeftButton);
+         QTest::mouseMove(ok, QPoint(-10, -10));
+         QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(-10, -10));
+         EXPECT_TRUE(form.isVisible()) << "closed by a click dragged off";
+         QTest::mousePress(ok, Qt::LeftButton);
+         EXPECT_TRUE(form.isVisible()) << "closed as the button went down";
+         QTest::mouseRelease(ok, Qt::LeftButton);
+       }},
       // "ok", the one control that takes the focus, is the default button, which Enter presses.
       {"Enter", [](HighScoreWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
   };

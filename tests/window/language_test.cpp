@@ -202,6 +202,14 @@ TEST(InGerman, TheTerminalsWordsAreTranslatedOrAsWritten) {
   EXPECT_EQ(german.InPlayersLanguage(AsWritten("Punch")), "Punch");
 }
 
+// A text shown as written is shown exactly, in any language, even when it is
+// the start of a longer one, as a name cut from what was typed.
+TEST(InGerman, ATextAsWrittenIsShownExactly) {
+  const testing::InLanguage german("de");
+  EXPECT_EQ(Translated(AsWritten(std::string_view("Punch it", 5))), "Punch");
+  EXPECT_EQ(Translated(Words("MainWindow", "Punch")), "Zuhauen");
+}
+
 class QtsOwnWords : public ::testing::TestWithParam<const char*> {};
 
 // Qt's Yes and No come in the game's language for each language it ships,

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "controls/announcer.h"
@@ -91,6 +92,17 @@ TEST(Announcer, SaysEachLineAsANotificationOfTheStatusBar) {
   EXPECT_TRUE(reader->state().invisible);
   EXPECT_EQ(reader->parent()->object(), &bar);
   EXPECT_EQ(reader->parent()->role(), QAccessible::StatusBar);
+
+  // Four lines in a row, each its own notification; the fifth takes the
+  // first's, long said by then.
+  for (const char* line : {"One", "Two", "Three"}) announcer.Say({line});
+  ASSERT_EQ(heard.All().size(), 5u);
+  std::set<QObject*> shown;
+  for (std::size_t event = 1; event < 5; ++event) shown.insert(heard.All()[event].object);
+  EXPECT_EQ(shown.size(), 4u);
+  announcer.Say({"Four"});
+  ASSERT_EQ(heard.All().size(), 6u);
+  EXPECT_EQ(heard.All()[5].object, heard.All()[1].object);
 }
 
 struct SpokenCase {
