@@ -78,7 +78,8 @@ TEST(HighScoreWindow, TheCloseControlEscAndEnterUnloadItLikeOk) {
          QTest::mouseRelease(ok, Qt::LeftButton);
        }},
       // "ok", the one control that takes the focus, is the default button, which Enter presses.
-      {"Enter", [](HighScoreWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+      {"Enter",
+       [](HighScoreWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
   };
   for (const auto& [way, close] : ways) {
     SCOPED_TRACE(way);

@@ -146,7 +146,8 @@ TEST(InGerman, QtsOwnButtonsFollowTheGameNotTheFirstLanguageAsked) {
   const QByteArray asked_before = qgetenv("LANGUAGE");
   qputenv("LANGUAGE", "nl:de");
   const QLocale asked = QLocale::system();
-  ASSERT_EQ(asked.uiLanguages().value(0).left(2), "nl") << asked.uiLanguages().join(u' ').toStdString();
+  ASSERT_EQ(asked.uiLanguages().value(0).left(2), "nl")
+      << asked.uiLanguages().join(u' ').toStdString();
   Languages languages(asked, QStringLiteral(BREVIX_TRANSLATIONS_DIR));
   qputenv("LANGUAGE", asked_before);
   ASSERT_TRUE(languages.HasTranslation());

@@ -8,10 +8,10 @@
 
 #include <QPushButton>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "window/window_test_support.h"
 
@@ -100,7 +100,8 @@ TEST(ListBox, AKeyPicksTheEntryUnderTheFocusAlone) {
 
   form.list->ShowCleared();
   QSignalSpy picked(form.list, &ListBox::Picked);
-  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Space, Qt::Key_End}) QTest::keyClick(form.list, key);
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Space, Qt::Key_End})
+    QTest::keyClick(form.list, key);
   EXPECT_EQ(picked.count(), 0);
 }
 

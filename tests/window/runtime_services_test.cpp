@@ -2,11 +2,11 @@
 // event pump and the timers' gate.
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
-#include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 #include <ctime>
 #include <set>
+#include <string_view>
 
 #include "shell/qt_runtime_services.h"
 #include "window/window_test_support.h"
@@ -105,8 +105,8 @@ TEST(MessageBoxes, EnterAnswersYesOrOkAndEscNoOrOk) {
   };
   QtRuntimeServices services;
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "style " << static_cast<int>(c.style) << ", key 0x"
-                                      << std::hex << c.key);
+    SCOPED_TRACE(::testing::Message()
+                 << "style " << static_cast<int>(c.style) << ", key 0x" << std::hex << c.key);
     WhenDialogOpens([&](QWidget* dialog) { QTest::keyClick(dialog, c.key); });
     EXPECT_EQ(services.ShowMessage(AsWritten("Sure?"), c.style, {}), c.answer);
   }
