@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "controls/announcer.h"
 #include "controls/child.h"
@@ -49,23 +50,41 @@ void MoveKeys::Press(const MoveKey& key) {
 
 // Picks as a player's key in the list does, so that the list reports the
 // pick into the board; from the last entry the next is the first, and with
-// none picked, the first or the last.
+// none picked, the first or the last. The player hears the weapon picked
+// once.
 void MoveKeys::Pick(ListBox& list, KeyMove move) {
   const int count = list.count();
   if (count == 0) return;
-  const int picked = list.selectedItems().isEmpty() ? -1 : list.row(list.selectedItems().first());
+  const QList<QListWidgetItem*> picked_now = list.selectedItems();
+  const int picked = picked_now.isEmpty() ? -1 : list.row(picked_now.first());
   int row = 0;
   if (move == KeyMove::PickNext) {
     row = picked < 0 ? 0 : (picked + 1) % count;
   } else {
     row = picked < 0 ? count - 1 : (picked - 1 + count) % count;
   }
-  // In the list, the focus moving onto the pick tells a screen reader of it,
-  // as the list's own keys do; elsewhere, or on the one already picked,
-  // nothing would.
-  const bool told_by_focus = list.hasFocus() && row != list.currentRow();
-  list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-  if (!told_by_focus) announcer_.Say({list.Spoken(row)});
+  if (list.hasFocus()) {
+    // In the list the focus moves onto the pick, which tells a screen reader
+    // of it, as the list's own keys do; or, on the entry it is on, the list
+    // says the pick itself. Only a pick of the entry picked says nothing.
+    const bool picked_again = row == picked && row == list.currentRow();
+    list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    if (picked_again) announcer_.Say({list.Spoken(row)});
+    return;
+  }
+  // Elsewhere the focus stays where it is. Qt's list tells a screen reader
+  // that the focus is on each new current entry, focus or not, which would
+  // say the pick twice and take the screen reader's focus away from the
+  // player's: the pick becomes current unannounced, before it is picked,
+  // so that the board showing the pick leaves the list as it is.
+  const QModelIndex entry = list.model()->index(row, 0);
+  {
+    const QSignalBlocker unannounced(list.selectionModel());
+    list.selectionModel()->setCurrentIndex(entry, QItemSelectionModel::NoUpdate);
+  }
+  list.selectionModel()->select(entry, QItemSelectionModel::ClearAndSelect);
+  list.scrollTo(entry);
+  announcer_.Say({list.Spoken(row)});
 }
 
 }  // namespace brevix

@@ -194,6 +194,7 @@ TEST_P(WeaponAndPlaceKeys, PickRoundTheWeaponsAndSayThePick) {
     game.Settle();
     EXPECT_EQ(game.Board().SelectedWeaponIndex(), press.picked);
     EXPECT_EQ(heard.Notifications(), QStringList{press.heard});
+    EXPECT_EQ(heard.Focuses(), QStringList{}) << "the pick would be heard twice";
     EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::PlaceList));
   }
 }
