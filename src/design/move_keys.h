@@ -43,10 +43,10 @@ inline constexpr GameWords kShiftKeyPattern = Words("Keys", "Shift+%1");
 
 // What a key does to its control.
 enum class KeyMove {
-  Click,          // a button: clicks it
-  PickNext,       // the weapons list: picks the next entry, from the last the first
-  PickPrevious,   // the weapons list: picks the one before, from the first the last
-  Focus,          // the places: the keyboard focus goes there, as Tab would take it
+  Click,         // a button: clicks it
+  PickNext,      // the weapons list: picks the next entry, from the last the first
+  PickPrevious,  // the weapons list: picks the one before, from the first the last
+  Focus,         // the places: the keyboard focus goes there, as Tab would take it
 };
 
 struct MoveKey {
@@ -78,6 +78,7 @@ static_assert(kFirstBuyKey + kCommodityCount <= 5 && kFirstSellKey + kCommodityC
               "the goods' keys would run into F5 or F10");
 
 // The Buy keys, then the Sell keys, then the fight, the weapons and the places.
+// clang-format off
 inline constexpr auto kMoveKeys = Joined(
     TableOf<kCommodityCount>([](std::size_t good) {
       return MoveKey{{kFirstBuyKey + static_cast<int>(good)}, kGoodsFrames[good].buy,
@@ -98,6 +99,7 @@ inline constexpr auto kMoveKeys = Joined(
         MoveKey{{5, true}, main_window::PlaceList, KeyMove::Focus,
                 Words("Keys", "Go to the Location list")},
     });
+// clang-format on
 
 constexpr bool EveryKeyOnce(const decltype(kMoveKeys)& keys) {
   for (std::size_t at = 0; at < keys.size(); ++at) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>

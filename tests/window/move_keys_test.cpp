@@ -47,12 +47,12 @@ constexpr quint32 kXShiftMask = 1;
 
 DeliveredKey AsDelivered(const Layout& layout, FunctionKey key) {
   const auto at = static_cast<std::size_t>(key.number - 1);
-  return {Qt::Key_F1 + key.number - 1,
-          key.shift ? Qt::ShiftModifier : Qt::NoModifier,
-          layout.key_codes[at],
-          kXF1 + static_cast<quint32>(at),
-          key.shift ? kXShiftMask : 0,
-          {}};
+  return {.key = Qt::Key_F1 + key.number - 1,
+          .modifiers = key.shift ? Qt::ShiftModifier : Qt::NoModifier,
+          .key_code = layout.key_codes[at],
+          .key_symbol = kXF1 + static_cast<quint32>(at),
+          .native_modifiers = key.shift ? kXShiftMask : 0,
+          .text = {}};
 }
 
 const MoveKey& KeyFor(ControlName control, KeyMove move = KeyMove::Click) {
@@ -183,8 +183,8 @@ TEST_P(WeaponAndPlaceKeys, PickRoundTheWeaponsAndSayThePick) {
     std::size_t picked;
     QString heard;
   } presses[] = {
-      {next, 1, "Tech-9, picked."},    {next, 2, "Bleach Gun, picked."},
-      {next, 0, "Uzi, picked."},       {previous, 2, "Bleach Gun, picked."},
+      {next, 1, "Tech-9, picked."},     {next, 2, "Bleach Gun, picked."},
+      {next, 0, "Uzi, picked."},        {previous, 2, "Bleach Gun, picked."},
       {previous, 1, "Tech-9, picked."},
   };
   for (const auto& press : presses) {
@@ -231,8 +231,8 @@ TEST_P(WeaponAndPlaceKeys, ThePlacesKeyTakesTheFocusToThePlaces) {
   game.Settle();
   const std::uint64_t before = game.Board().Revision();
   ScreenReaderEvents heard;
-  testing::PressAsDelivered(game.window,
-                            AsDelivered(GetParam(), KeyFor(main_window::PlaceList, KeyMove::Focus).key));
+  testing::PressAsDelivered(
+      game.window, AsDelivered(GetParam(), KeyFor(main_window::PlaceList, KeyMove::Focus).key));
   ASSERT_TRUE(testing::Until([&] { return heard.Focuses().size() >= 2; }));
   EXPECT_EQ(QApplication::focusWidget(), places);
   EXPECT_EQ(game.Board().Revision(), before);
@@ -306,7 +306,9 @@ TEST_P(RefusedKeys, ChangeNothingAndSayWhy) {
          game.Settle();
          press_all();
        },
-       [](const MoveKey& key) { return OnlyFor(key, main_window::PunchButton, "One punch per stop."); }},
+       [](const MoveKey& key) {
+         return OnlyFor(key, main_window::PunchButton, "One punch per stop.");
+       }},
   };
   for (const LockedState& state : states) {
     SCOPED_TRACE(state.name);
