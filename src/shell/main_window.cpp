@@ -137,6 +137,9 @@ void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(Translated(kFileMenuCaption));
   file_menu_ = file;
   file->setObjectName(ToQString(main_window::FileMenu));
+  // A screen reader names the menu as it opens, as it does the menus of the
+  // desktop's own programs; the menu shows no title of its own.
+  file->setAccessibleName(Translated(kFileMenuCaption));
   for (const auto& [name, caption, ctrl_key, enabled] : kFileMenu) {
     QAction* item =
         caption.english.empty() ? file->addSeparator() : file->addAction(Translated(caption));
@@ -198,6 +201,9 @@ void MainWindow::BuildKeys() {
 }
 
 void MainWindow::OpenFileMenu() {
+  // A screen reader names no menu of Qt's as it opens, only the item the
+  // focus goes to: the menu is named first.
+  announcer_->Say({Translated(Words("Speech", "%1 menu"), {Translated(kFileMenuCaption)})});
   menuBar()->setActiveAction(file_menu_->menuAction());
   // Opened by a key, the menu starts on its first item, as it does from Alt.
   const QList<QAction*> items = file_menu_->actions();
