@@ -4,24 +4,45 @@
 #include <QGroupBox>
 #include <optional>
 
+class QLabel;
+
 namespace brevix {
 
 // A frame: an outline with its caption set into the top edge, holding other
 // controls. A screen reader takes it for a group of them, unless it is told
 // the frame is something more particular.
+//
+// The frame draws its caption itself, as a style draws a group box's title,
+// which a screen reader reviewing the window by what it shows does not come
+// across. So the caption is also a label of its own, in the caption's place,
+// which draws nothing and takes no click: the screen shows the frame's own.
 class Frame : public QGroupBox {
   Q_OBJECT
 
  public:
-  using QGroupBox::QGroupBox;
+  Frame(const QString& caption, QWidget* parent);
 
   // What a screen reader takes the frame for from now on, by `name`: a
   // status bar, say.
   void SetAccessibleRole(QAccessible::Role role, const QString& name);
   std::optional<QAccessible::Role> AccessibleRole() const { return role_; }
 
+  // The caption as a screen reader says it, where it differs from what the
+  // screen shows: the frame's name and its caption's alike.
+  void SetSpokenCaption(const QString& spoken);
+
+  // The caption's label, or none for a frame without a caption.
+  const QLabel* CaptionLabel() const { return caption_label_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  void PlaceCaptionLabel();
+
   std::optional<QAccessible::Role> role_;
+  QLabel* caption_label_ = nullptr;
 };
 
 }  // namespace brevix

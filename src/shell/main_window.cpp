@@ -98,7 +98,7 @@ void MainWindow::BuildClientArea() {
   for (int good = 0; good < kCommodityCount; ++good) {
     const GoodsFrameLayout& goods = kGoodsFrames[good];
     const QString name = Translated(goods.spoken);
-    Child<QGroupBox>(*client, goods.frame).setAccessibleName(name);
+    Child<Frame>(*client, goods.frame).SetSpokenCaption(name);
     Child<BoardLabel>(*client, goods.price_field)
         .setAccessibleDescription(Translated(Words("MainWindow", "%1 price"), {name}));
     Child<BoardLabel>(*client, goods.holding_field)
