@@ -30,8 +30,8 @@ class UnseenLabel : public QLabel {
 }  // namespace
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
-  if (caption.isEmpty()) return;
-  caption_label_ = new UnseenLabel(caption, this);
+  if (caption.isEmpty() || parent == nullptr) return;
+  caption_label_ = new UnseenLabel(caption, parent);
   caption_label_->setObjectName(QStringLiteral("Caption"));
   caption_label_->setTextFormat(Qt::PlainText);
   caption_label_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,6 +60,11 @@ void Frame::resizeEvent(QResizeEvent* event) {
   PlaceCaptionLabel();
 }
 
+void Frame::moveEvent(QMoveEvent* event) {
+  QGroupBox::moveEvent(event);
+  PlaceCaptionLabel();
+}
+
 void Frame::changeEvent(QEvent* event) {
   QGroupBox::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -74,7 +79,9 @@ void Frame::PlaceCaptionLabel() {
   initStyleOption(&option);
   caption_label_->setFont(font());
   caption_label_->setGeometry(
-      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this));
+      style()
+          ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this)
+          .translated(pos()));
 }
 
 }  // namespace brevix

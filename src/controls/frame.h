@@ -16,6 +16,10 @@ namespace brevix {
 // which a screen reader reviewing the window by what it shows does not come
 // across. So the caption is also a label of its own, in the caption's place,
 // which draws nothing and takes no click: the screen shows the frame's own.
+// The label stands beside the frame, in the frame's container, rather than
+// in it: a screen reader passes over a frame that holds nothing but a
+// control of its own name, and Tab into the places or the weapons says the
+// list alone, as before.
 class Frame : public QGroupBox {
   Q_OBJECT
 
@@ -36,6 +40,7 @@ class Frame : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
