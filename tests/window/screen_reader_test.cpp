@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                      game.services.script.QueueRandom({testing::PunchDraw(5)});
                      game.Control<QPushButton>(main_window::PunchButton)->click();
                    },
-                   {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155."}},
+                   {kAmsterdamArrival, kMetBob,
+                    "You punched him and got money! Cash 155. Punch locked."}},
         SpokenCase{
             "SameShotTwice",
             "gUzi",
