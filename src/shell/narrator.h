@@ -22,8 +22,8 @@ enum class Topic {
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
-  Locks,     // Punch spent, or Shoot locked or unlocked, between trips: each
-             // leaves the tab order or comes back to it
+  Locks,  // Punch spent, or Shoot locked or unlocked, between trips: each
+          // leaves the tab order or comes back to it
 };
 
 struct SpokenLine {

@@ -362,7 +362,8 @@ class RandomPlay {
     Check(list->childCount() == static_cast<int>(weapons.size()),
           "a screen reader counts " + std::to_string(list->childCount()) + " weapons");
     for (std::size_t row = 0; row < weapons.size() && int(row) < list->childCount(); ++row) {
-      const std::string weapon = weapons[row].English().empty() ? "no name" : weapons[row].English();
+      const std::string weapon =
+          weapons[row].English().empty() ? "no name" : weapons[row].English();
       const bool picked = Board().SelectedWeaponIndex() == row;
       const QString read = list->child(int(row))->text(QAccessible::Name);
       Check(read == QString::fromStdString(weapon) + (picked ? ", picked" : ", not picked"),

@@ -139,16 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                          ->click();  // no acid held
                    },
                    {kAmsterdamArrival, kMetBob}},
-        SpokenCase{"PunchForMoney",
-                   "Guest",
-                   [](GameWindow& game) {
-                     TravelToAmsterdam(game);
-                     game.Settle();
-                     game.services.script.QueueRandom({testing::PunchDraw(5)});
-                     game.Control<QPushButton>(main_window::PunchButton)->click();
-                   },
-                   {kAmsterdamArrival, kMetBob,
-                    "You punched him and got money! Cash 155. Punch locked."}},
+        SpokenCase{
+            "PunchForMoney",
+            "Guest",
+            [](GameWindow& game) {
+              TravelToAmsterdam(game);
+              game.Settle();
+              game.services.script.QueueRandom({testing::PunchDraw(5)});
+              game.Control<QPushButton>(main_window::PunchButton)->click();
+            },
+            {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155. Punch locked."}},
         SpokenCase{
             "SameShotTwice",
             "gUzi",
@@ -580,9 +580,10 @@ TEST(TradeButtonFocus, ATradeOnTheFocusedButtonIsSaidOnceAndDescribedAfresh) {
   PressOnFocus(Qt::Key_Space);  // weed at 11
   game.Settle();
   EXPECT_EQ(heard.Notifications(), QStringList{"Cash 44. Weed held 1."});
-  const auto changed = std::count_if(heard.All().begin(), heard.All().end(), [&](const auto& event) {
-    return event.type == QAccessible::DescriptionChanged && event.object == buy;
-  });
+  const auto changed =
+      std::count_if(heard.All().begin(), heard.All().end(), [&](const auto& event) {
+        return event.type == QAccessible::DescriptionChanged && event.object == buy;
+      });
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(buy)->text(QAccessible::Description),
             "Weed 11, held 1");
@@ -627,22 +628,22 @@ TEST_P(TabOrderAfterAPunch, IsHeardAsItChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TabOrderAfterAPunch,
-    ::testing::Values(
-        LockCase{"PunchSpent",
-                 "gUzi",
-                 17,  // nothing happens
-                 "Damn man nothing happened. Punch locked.",
-                 {main_window::ShootButton, ButtonName(BuyButton(Commodity::Weed))}},
-        LockCase{"PunchSpentAndTheGunsGone",
-                 "gUzi",
-                 14,
-                 "You lost all guns. Weapons list now empty. Punch locked, Shoot locked.",
-                 {ButtonName(BuyButton(Commodity::Weed))}},
-        LockCase{"PunchSpentWithShootLockedBefore",
-                 "Guest",
-                 17,
-                 "Damn man nothing happened. Punch locked.",
-                 {ButtonName(BuyButton(Commodity::Weed))}}),
+    ::testing::Values(LockCase{"PunchSpent",
+                               "gUzi",
+                               17,  // nothing happens
+                               "Damn man nothing happened. Punch locked.",
+                               {main_window::ShootButton, ButtonName(BuyButton(Commodity::Weed))}},
+                      LockCase{
+                          "PunchSpentAndTheGunsGone",
+                          "gUzi",
+                          14,
+                          "You lost all guns. Weapons list now empty. Punch locked, Shoot locked.",
+                          {ButtonName(BuyButton(Commodity::Weed))}},
+                      LockCase{"PunchSpentWithShootLockedBefore",
+                               "Guest",
+                               17,
+                               "Damn man nothing happened. Punch locked.",
+                               {ButtonName(BuyButton(Commodity::Weed))}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A gun that comes between two trips brings Shoot back into the tab order,
@@ -717,7 +718,8 @@ TEST(FrameCaptions, AreReadWhereTheScreenShowsThem) {
     // Where the style draws the caption, inside the frame's top edge.
     const QRect on_screen = read->rect();
     EXPECT_TRUE(on_screen.intersects(QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())));
-    EXPECT_LE(on_screen.top() - frame->mapToGlobal(QPoint(0, 0)).y(), frame->fontMetrics().height());
+    EXPECT_LE(on_screen.top() - frame->mapToGlobal(QPoint(0, 0)).y(),
+              frame->fontMetrics().height());
     EXPECT_GE(on_screen.width(), frame->fontMetrics().horizontalAdvance(frame->title()));
     EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
     const_cast<QLabel*>(label)->hide();
