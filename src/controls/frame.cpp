@@ -29,16 +29,6 @@ class UnseenLabel : public QLabel {
 
 }  // namespace
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
-  if (caption.isEmpty() || parent == nullptr) return;
-  caption_label_ = new UnseenLabel(caption, parent);
-  caption_label_->setObjectName(QStringLiteral("Caption"));
-  caption_label_->setTextFormat(Qt::PlainText);
-  caption_label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  caption_label_->setFocusPolicy(Qt::NoFocus);
-  PlaceCaptionLabel();
-}
-
 void Frame::SetAccessibleRole(QAccessible::Role role, const QString& name) {
   static const bool factory_installed = (QAccessible::installFactory(&FrameFactory), true);
   (void)factory_installed;
@@ -50,9 +40,17 @@ void Frame::SetAccessibleRole(QAccessible::Role role, const QString& name) {
   setAccessibleName(name);
 }
 
-void Frame::SetSpokenCaption(const QString& spoken) {
+void Frame::ReadCaptionInPlace(const QString& spoken) {
   setAccessibleName(spoken);
-  if (caption_label_ != nullptr) caption_label_->setText(spoken);
+  if (caption_label_ == nullptr) {
+    caption_label_ = new UnseenLabel(parentWidget());
+    caption_label_->setObjectName(objectName() + QStringLiteral("Caption"));
+    caption_label_->setTextFormat(Qt::PlainText);
+    caption_label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_label_->setFocusPolicy(Qt::NoFocus);
+  }
+  caption_label_->setText(spoken);
+  PlaceCaptionLabel();
 }
 
 void Frame::resizeEvent(QResizeEvent* event) {

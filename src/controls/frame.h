@@ -14,26 +14,27 @@ namespace brevix {
 //
 // The frame draws its caption itself, as a style draws a group box's title,
 // which a screen reader reviewing the window by what it shows does not come
-// across. So the caption is also a label of its own, in the caption's place,
-// which draws nothing and takes no click: the screen shows the frame's own.
-// The label stands beside the frame, in the frame's container, rather than
-// in it: a screen reader passes over a frame that holds nothing but a
-// control of its own name, and Tab into the places or the weapons says the
-// list alone, as before.
+// across. Asked to, the frame makes its caption a label of its own too, in
+// the caption's place, which draws nothing and takes no click: the screen
+// shows the frame's own. The label stands beside the frame, in the frame's
+// container, rather than in it: a screen reader passes over a frame that
+// holds nothing but a control of its own name, and Tab into the places or
+// the weapons says the list alone, as before.
 class Frame : public QGroupBox {
   Q_OBJECT
 
  public:
-  Frame(const QString& caption, QWidget* parent);
+  using QGroupBox::QGroupBox;
 
   // What a screen reader takes the frame for from now on, by `name`: a
   // status bar, say.
   void SetAccessibleRole(QAccessible::Role role, const QString& name);
   std::optional<QAccessible::Role> AccessibleRole() const { return role_; }
 
-  // The caption as a screen reader says it, where it differs from what the
-  // screen shows: the frame's name and its caption's alike.
-  void SetSpokenCaption(const QString& spoken);
+  // Has a screen reader read the caption where the screen shows it, as
+  // `spoken`: the caption itself, or how a screen reader says it where that
+  // differs. The frame is named so too.
+  void ReadCaptionInPlace(const QString& spoken);
 
   // The caption's label, or none for a frame without a caption.
   const QLabel* CaptionLabel() const { return caption_label_; }

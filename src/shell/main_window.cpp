@@ -98,11 +98,16 @@ void MainWindow::BuildClientArea() {
   for (int good = 0; good < kCommodityCount; ++good) {
     const GoodsFrameLayout& goods = kGoodsFrames[good];
     const QString name = Translated(goods.spoken);
-    Child<Frame>(*client, goods.frame).SetSpokenCaption(name);
+    Child<Frame>(*client, goods.frame).ReadCaptionInPlace(name);
     Child<BoardLabel>(*client, goods.price_field)
         .setAccessibleDescription(Translated(Words("MainWindow", "%1 price"), {name}));
     Child<BoardLabel>(*client, goods.holding_field)
         .setAccessibleDescription(Translated(Words("MainWindow", "%1 held"), {name}));
+  }
+  for (const ControlLayout& frame : kOtherFrames) {
+    if (!frame.caption.english.empty()) {
+      Child<Frame>(*client, frame.name).ReadCaptionInPlace(Translated(frame.caption));
+    }
   }
   weapon_list_ = &Child<ListBox>(*client, main_window::WeaponList);
   location_list_ = &Child<ListBox>(*client, main_window::PlaceList);
