@@ -1,6 +1,5 @@
 #include "shell/focus_policy.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
