@@ -256,7 +256,8 @@ TEST_P(WeaponAndPlaceKeys, PickFromNoneIntoSightAndALoneWeaponAgain) {
   testing::PressAsDelivered(lone.window, AsDelivered(GetParam(), next));
   lone.Settle();
   EXPECT_EQ(lone.Board().SelectedWeaponIndex(), 0u);
-  EXPECT_EQ(heard.Notifications(), QStringList{"Uzi, picked."});
+  EXPECT_EQ(heard.Notifications(), QStringList{"Uzi, picked."})
+      << heard.Focuses().join(", ").toStdString();
 }
 
 // The places' key takes the focus to the Location list from anywhere, as
