@@ -618,6 +618,26 @@ F10 öffnet das Menü Datei.
         <source>%1 Day %2 %3</source>
         <translation>%1 Tag %2 %3</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Zuhauen gesperrt</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Ballern wieder frei</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Ballern gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

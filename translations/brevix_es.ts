@@ -618,6 +618,26 @@ F10 abre el menú Archivo.
         <source>%1 Day %2 %3</source>
         <translation>%1 Día %2 %3</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Pegar bloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Disparar desbloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Disparar bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -618,6 +618,26 @@ F10 ouvre le menu Fichier.
         <source>%1 Day %2 %3</source>
         <translation>%1 Jour %2 %3</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Cogner verrouillé</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Flinguer déverrouillé</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Flinguer verrouillé</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -618,6 +618,26 @@ o menu Arquivo.
         <source>%1 Day %2 %3</source>
         <translation>%1 Dia %2 %3</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Bate bloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Atira desbloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Atira bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -109,16 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                        Sell(game.board, game.services, Commodity::Weed);
                      },
                      {}},
-        NarratedCase{
-            "PunchForMoney",
-            kNothing,
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 5); },
-            {{Topic::Message, "You punched him and got money!"}, {Topic::Cash, "Cash 155"}}},
-        NarratedCase{
-            "PunchForWeed",
-            kNothing,
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
-            {{Topic::Message, "You punched him and got weed!"}, {Topic::Holdings, "Weed held 1"}}},
+        NarratedCase{"PunchForMoney",
+                     kNothing,
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 5); },
+                     {{Topic::Message, "You punched him and got money!"},
+                      {Topic::Cash, "Cash 155"},
+                      {Topic::Locks, "Punch locked"}}},
+        NarratedCase{"PunchForWeed",
+                     kNothing,
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
+                     {{Topic::Message, "You punched him and got weed!"},
+                      {Topic::Holdings, "Weed held 1"},
+                      {Topic::Locks, "Punch locked"}}},
         NarratedCase{"PunchLosingTheGoods",
                      [](ScriptedBoard& game) {
                        game.board.SetHolding(Commodity::Weed, 2);
@@ -126,21 +128,68 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 8); },
                      {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
-                      {Topic::Holdings, "Weed held 0, Heroin held 0"}}},
+                      {Topic::Holdings, "Weed held 0, Heroin held 0"},
+                      {Topic::Locks, "Punch locked"}}},
+        NarratedCase{"PunchForAGun",
+                     [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 12); },
+                     {{Topic::Message, "Shit you just got a uzi!!"},
+                      {Topic::Weapons, "Weapon added: Uzi"},
+                      {Topic::Locks, "Punch locked"}}},
+        NarratedCase{"PunchLosingTheGuns",
+                     [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 14); },
+                     {{Topic::Message, "You lost all guns"},
+                      {Topic::Weapons, "Weapons list now empty"},
+                      {Topic::Locks, "Punch locked"}}},
         NarratedCase{
-            "PunchForAGun",
-            [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 12); },
-            {{Topic::Message, "Shit you just got a uzi!!"}, {Topic::Weapons, "Weapon added: Uzi"}}},
-        NarratedCase{
-            "PunchLosingTheGuns",
-            [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 14); },
-            {{Topic::Message, "You lost all guns"}, {Topic::Weapons, "Weapons list now empty"}}},
-        NarratedCase{"PunchLosingGunsNeverHeld",
-                     kNothing,
-                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 15); },
-                     {{Topic::Message, "You just got your guns jacked!"}}},
+            "PunchLosingGunsNeverHeld",
+            kNothing,
+            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 15); },
+            {{Topic::Message, "You just got your guns jacked!"}, {Topic::Locks, "Punch locked"}}},
+        // Shoot leaves the tab order as the last weapon goes, and comes back
+        // with the next, between two trips.
+        NarratedCase{"ShootLockedAsTheGunsGo",
+                     [](ScriptedBoard& game) {
+                       game.board.AppendWeapon(Text::AsIs("Uzi"));
+                       RefreshShoot(game.board);
+                     },
+                     [](ScriptedBoard& game) {
+                       testing::PunchRow(game.board, game.services, 14);
+                       RefreshShoot(game.board);
+                     },
+                     {{Topic::Message, "You lost all guns"},
+                      {Topic::Weapons, "Weapons list now empty"},
+                      {Topic::Locks, "Punch locked, Shoot locked"}}},
+        NarratedCase{"ShootUnlockedByAGun",
+                     [](ScriptedBoard& game) { RefreshShoot(game.board); },
+                     [](ScriptedBoard& game) {
+                       game.board.AppendWeapon(Text::AsIs("Bat"));
+                       RefreshShoot(game.board);
+                     },
+                     {{Topic::Weapons, "Weapon added: Bat"}, {Topic::Locks, "Shoot unlocked"}}},
+        // A trip and a new game lock and unlock every button at once: the
+        // player hears the trip or the new game, not each button.
+        NarratedCase{"ArrivalAfterAPunch",
+                     [](ScriptedBoard& game) {
+                       game.board.AddLocation("Amsterdam");
+                       testing::PunchRow(game.board, game.services, 17);
+                     },
+                     [](ScriptedBoard& game) {
+                       game.board.SelectLocation(0);
+                       testing::ScriptTrip(game.services);
+                       Travel(game.board, game.services);
+                     },
+                     {{Topic::Arrival, "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101"},
+                      {Topic::Message,
+                       "Bob from Amsterdam: This town is know for its high quality drugs."}}},
+        NarratedCase{"NewGameLockingEveryButton",
+                     [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+                     [](ScriptedBoard& game) {
+                       game.services.AnswerText("Guest");
+                       NewGame(game.board, game.services);
+                     },
+                     {}},
         NarratedCase{"SameShotTwice",
                      [](ScriptedBoard& game) {
                        game.board.AppendWeapon(Text::AsIs("Uzi"));
