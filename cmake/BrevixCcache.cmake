@@ -11,13 +11,8 @@ if(BREVIX_CCACHE)
     # sees paths relative to the tree, and the objects carry them so, in
     # their debugging data and in __FILE__, so a clone in another folder
     # gets the same objects.
-    # In its depend mode ccache takes a compile's headers from the
-    # dependency file the compiler writes (-MD, as Ninja asks) instead of
-    # running the preprocessor first: a compile it has not seen costs
-    # about 6% less.
     get_filename_component(brevix_tree "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${brevix_tree} CCACHE_DEPEND=1
-        ${BREVIX_CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${brevix_tree} ${BREVIX_CCACHE_PROGRAM})
     add_compile_options(-ffile-prefix-map=${brevix_tree}/=)
   else()
     message(STATUS "No ccache on PATH: every file is compiled")
