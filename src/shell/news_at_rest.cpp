@@ -27,6 +27,12 @@ void NewsAtRest::MessageWritten() {
 
 void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
 
+// A new game that changes nothing else still says its day.
+void NewsAtRest::NameWritten() {
+  narrator_.NameWritten();
+  timers_.Wake();
+}
+
 void NewsAtRest::SayNews() {
   // A dialog may not have the keyboard yet as it opens, and would then be
   // heard after the news.

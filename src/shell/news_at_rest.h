@@ -25,6 +25,7 @@ class NewsAtRest : public QObject {
   // of it and before it shows it.
   void MessageWritten();
   void WeaponsCleared();
+  void NameWritten();
   // The window has the keyboard again.
   void WindowActivated() { SayHeldNews(); }
 

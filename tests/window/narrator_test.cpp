@@ -31,6 +31,7 @@ struct Relay : BoardView {
   void FieldWritten(BoardField field, int /*index*/) override {
     if (field == BoardField::MessageLine) narrator.MessageWritten();
     if (field == BoardField::WeaponsCleared) narrator.WeaponsCleared();
+    if (field == BoardField::NamePanel) narrator.NameWritten();
   }
   Narrator& narrator;
 };
@@ -83,17 +84,19 @@ void AtAmsterdamWithWeed(ScriptedBoard& game, double held) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Narrated,
     ::testing::Values(
-        NarratedCase{"Arrival",
-                     [](ScriptedBoard& game) { game.board.AddLocation("Amsterdam"); },
-                     [](ScriptedBoard& game) {
-                       game.board.SelectLocation(0);
-                       // Bob, remark 0, the lowest prices, no pauses.
-                       testing::ScriptTrip(game.services);
-                       Travel(game.board, game.services);
-                     },
-                     {{Topic::Arrival, "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101"},
-                      {Topic::Message,
-                       "Bob from Amsterdam: This town is know for its high quality drugs."}}},
+        NarratedCase{
+            "Arrival",
+            [](ScriptedBoard& game) { game.board.AddLocation("Amsterdam"); },
+            [](ScriptedBoard& game) {
+              game.board.SelectLocation(0);
+              // Bob, remark 0, the lowest prices, no pauses.
+              testing::ScriptTrip(game.services);
+              Travel(game.board, game.services);
+            },
+            // With no pause to tell it in, the trip is told whole as it arrives.
+            {{Topic::Arrival, "Amsterdam Weed 11 Acid 31 Cocaine 71 Heroin 101"},
+             {Topic::Message, "Bob from Amsterdam: This town is know for its high quality drugs."},
+             {Topic::Day, "Day 1, Begin Trade"}}},
         NarratedCase{"Buy",
                      [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
                      [](ScriptedBoard& game) { Buy(game.board, game.services, Commodity::Weed); },
@@ -167,25 +170,36 @@ INSTANTIATE_TEST_SUITE_P(
                        NewGame(game.board, game.services);
                        CheckRank(game.board, game.services, game.no_high_scores);
                      },
-                     {{Topic::Cash, "Cash 600"}, {Topic::Rank, "Rank: Normal Dealer"}}},
-        NarratedCase{"NewGameAfterTrading",
+                     {{Topic::Day, "Day 0"},
+                      {Topic::Cash, "Cash 600"},
+                      {Topic::Rank, "Rank: Normal Dealer"}}},
+        NarratedCase{
+            "NewGameAfterTrading",
+            [](ScriptedBoard& game) {
+              AtAmsterdamWithWeed(game, 2);
+              game.board.SetCash(70);
+            },
+            [](ScriptedBoard& game) {
+              game.services.AnswerText("Guest");
+              NewGame(game.board, game.services);
+            },
+            {{Topic::Day, "Day 0"}, {Topic::Cash, "Cash 55"}, {Topic::Holdings, "Weed held 0"}}},
+        NarratedCase{"NewGameWithTheWeaponCodeAlone",
+                     kNothing,
                      [](ScriptedBoard& game) {
-                       AtAmsterdamWithWeed(game, 2);
-                       game.board.SetCash(70);
+                       game.services.AnswerText("g");
+                       NewGame(game.board, game.services);
                      },
+                     {{Topic::Day, "Day 0"},
+                      {Topic::Weapons, "Weapon added: no name"},
+                      {Topic::Rank, "Rank: Cheating Dealer!"}}},
+        NarratedCase{"NewGameChangingNothingButTheName",
+                     [](ScriptedBoard& game) { game.board.SetDayCount(7); },
                      [](ScriptedBoard& game) {
                        game.services.AnswerText("Guest");
                        NewGame(game.board, game.services);
                      },
-                     {{Topic::Cash, "Cash 55"}, {Topic::Holdings, "Weed held 0"}}},
-        NarratedCase{
-            "NewGameWithTheWeaponCodeAlone",
-            kNothing,
-            [](ScriptedBoard& game) {
-              game.services.AnswerText("g");
-              NewGame(game.board, game.services);
-            },
-            {{Topic::Weapons, "Weapon added: no name"}, {Topic::Rank, "Rank: Cheating Dealer!"}}},
+                     {{Topic::Day, "Day 7"}}},
         NarratedCase{"WatchersWithNothingToDo",
                      [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
                      [](ScriptedBoard& game) {
@@ -198,32 +212,41 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A trip says nothing on its way, whatever changes meanwhile, and all of it
-// when it arrives.
-TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
+// A trip is told as the screen shows it: the place and the prices, then
+// whom the player met, once, while it runs; what else changes meanwhile
+// waits for the arrival, which says the new day first.
+TEST(Narrator, TellsATripWhileItRunsAndItsDayAsItArrives) {
   ScriptedBoard game;
   Narrator narrator(game.board);
   Relay relay(narrator);
   game.board.SetView(&relay);
+  game.board.AddLocation("Miami");
+  game.board.SelectLocation(0);
   narrator.Begin();
   narrator.TakeNews();  // the welcome
 
   game.board.SetLocationListEnabled(false);
+  game.board.SetPrice(Commodity::Acid, 40);
   const Text met = EncounterLine("Some guy", "Miami", EncounterRemarks[7]);
   game.board.SetMessageLine(met);
+  const QString met_line = QString::fromStdString(met.English());
+  EXPECT_EQ(narrator.TakeNews(),
+            (std::vector<SpokenLine>{{Topic::Arrival, "Miami Weed 0 Acid 40 Cocaine 0 Heroin 0"},
+                                     {Topic::Message, met_line}}));
   game.board.SetCash(20);
+  game.board.SetStageLine(Words("Trip", "Flying...."));
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 
   game.board.SetDayCount(1);
+  game.board.SetStageLine(kArrivedStage);
   game.board.SetLocationListEnabled(true);
-  EXPECT_EQ(narrator.TakeNews(),
-            (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 Weed 0 Acid 0 Cocaine 0 Heroin 0"},
-                                     {Topic::Message, QString::fromStdString(met.English())},
-                                     {Topic::Cash, "Cash 20"}}));
+  EXPECT_EQ(narrator.TakeNews(), (std::vector<SpokenLine>{{Topic::Day, "Day 1, Begin Trade"},
+                                                          {Topic::Cash, "Cash 20"}}));
+  EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
-// Before the game begins nothing is news; as it begins the player is
-// welcomed with the day and the cash, and what the board held then, weapons
+// Before the game begins nothing is news; as it begins the player hears
+// the day and the cash, then the welcome, and what the board held then, weapons
 // and rank included, is not news after that.
 TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   ScriptedBoard game;
@@ -239,11 +262,11 @@ TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
 
   narrator.Begin();
   const std::vector<SpokenLine> welcome = {
+      {Topic::Day, "Day 0"},
+      {Topic::Cash, "Cash 420"},
       {Topic::Message,
        "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt "
-       "to harm them."},
-      {Topic::Day, "Day 0"},
-      {Topic::Cash, "Cash 420"}};
+       "to harm them."}};
   EXPECT_EQ(narrator.TakeNews(), welcome);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
@@ -254,12 +277,12 @@ TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
 TEST(Narrator, SaysAnArrivalAloneAndTheRestTogether) {
   const std::vector<SpokenLine> news = {{Topic::Message, "Welcome"},
                                         {Topic::Cash, "Cash 55"},
-                                        {Topic::Arrival, "Miami Day 1 Weed 11"},
+                                        {Topic::Arrival, "Miami Weed 11"},
                                         {Topic::Message, "Bob from Miami: Hi"},
                                         {Topic::Rank, "Rank: Normal Dealer"}};
   EXPECT_EQ(Narrator::Utterances(news),
             (std::vector<QStringList>{{"Welcome", "Cash 55"},
-                                      {"Miami Day 1 Weed 11"},
+                                      {"Miami Weed 11"},
                                       {"Bob from Miami: Hi", "Rank: Normal Dealer"}}));
   EXPECT_EQ(Narrator::Utterances({}), std::vector<QStringList>());
 }

@@ -42,11 +42,13 @@ void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 }
 
 constexpr const char* kWelcome =
-    "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to "
-    "harm them. Day 0. Cash 55.";
-// What the player acts on, then who they met and what was said.
-constexpr const char* kAmsterdamArrival = "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101.";
-constexpr const char* kMetBob = "Bob from Amsterdam: This town is know for its high quality drugs.";
+    "Day 0. Cash 55. Choose a place to goto on the left then choose to buy or sell any of your "
+    "shit or atempt to harm them.";
+// What the player acts on, then who they met and what was said; a trip with
+// no pause to say it in, as here, says its new day after them.
+constexpr const char* kAmsterdamArrival = "Amsterdam Weed 11 Acid 31 Cocaine 71 Heroin 101.";
+constexpr const char* kMetBob =
+    "Bob from Amsterdam: This town is know for its high quality drugs. Day 1, Begin Trade.";
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
@@ -165,26 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                      game.services.script.AnswerText("Guest");  // cash 55 and rank as they were
                      game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
-                   {}},
+                   {"Day 0."}},
         // The prices a new game wipes to 0 are nothing to act on.
-        SpokenCase{"NewGameAfterTrading",
-                   "Guest",
-                   [](GameWindow& game) {
-                     TravelToAmsterdam(game);
-                     game.Settle();
-                     game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();
-                     game.Settle();
-                     game.services.script.AnswerText("Guest");
-                     game.Control<QAction>(main_window::NewGameItem)->trigger();
-                   },
-                   {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1.", "Cash 55. Weed held 0."}},
+        SpokenCase{
+            "NewGameAfterTrading",
+            "Guest",
+            [](GameWindow& game) {
+              TravelToAmsterdam(game);
+              game.Settle();
+              game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();
+              game.Settle();
+              game.services.script.AnswerText("Guest");
+              game.Control<QAction>(main_window::NewGameItem)->trigger();
+            },
+            {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1.", "Day 1. Cash 55. Weed held 0."}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
                      game.services.script.AnswerText("x600");
                      game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
-                   {"Cash 600. Rank: Normal Dealer."}},
+                   {"Day 0. Cash 600. Rank: Normal Dealer."}},
         SpokenCase{"Arsenal",
                    "Guest",
                    [](GameWindow& game) { game.Board().SetCash(420); },
@@ -204,7 +207,7 @@ TEST(SpokenChanges, TheStartWelcomesThePlayerOnce) {
   game.services.script.AnswerText("Guest");
   game.Control<QAction>(main_window::NewGameItem)->trigger();
   game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
+  EXPECT_EQ(heard.Notifications(), (QStringList{kWelcome, "Day 0."}));
 }
 
 // While another window has the keyboard, a dialog or today's high scores,
@@ -275,7 +278,7 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
   game.window.activateWindow();  // as the desktop does once the box has closed
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 9500. Rank: Gangstar Dealer!"});
+  EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
 }
 
 // The watchers' timers tick after every change until they rest, and a
@@ -303,29 +306,33 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   EXPECT_EQ(heard.All().size(), events);
 }
 
-// The encounter waits for the arrival, however long the trip; the trip's
-// progress is never told step by step, and the focus neither leaves the
-// places nor comes back to them, so a screen reader does not name the list
-// again: what the player acts on is the first thing said.
-TEST(SpokenChanges, TripSaysNothingUntilItArrivesThenThePricesFirst) {
+// A trip is told as the screen shows it, at its first stage: the place and
+// the prices first, then whom the player met; as the buttons unlock, its
+// new day, then what changed meanwhile. Its progress is never told step by
+// step, and the focus neither leaves the places nor comes back to them, so
+// a screen reader does not name the list again.
+TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   GameWindow game;
   Begin(game, "Guest");
   ScreenReaderEvents heard;
-  // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
-  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
-  std::optional<QStringList> during;
+  // Person "Some guy", remark 7, the lowest prices, a second's pause at
+  // each of the first two stages.
+  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 1, 0, 0}});
+  std::vector<QStringList> at_pauses;
   game.services.script.on_pump = [&] {
-    if (during) return;
     game.Settle();  // the watchers have done all they will while the trip waits
-    during = heard.Notifications();
+    if (at_pauses.empty()) game.Board().SetCash(60);  // a change mid-trip waits for the arrival
+    game.Settle();
+    at_pauses.push_back(heard.Notifications());
   };
   PressOnFocus(Qt::Key_Down);
   game.Settle();
-  ASSERT_TRUE(during.has_value());
-  EXPECT_EQ(*during, QStringList());
-  EXPECT_EQ(heard.Notifications(),
-            (QStringList{"Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101.",
-                         "Some guy from Amsterdam: The prices are crazy!!"}));
+  const QStringList trip = {"Amsterdam Weed 11 Acid 31 Cocaine 71 Heroin 101.",
+                            "Some guy from Amsterdam: The prices are crazy!!"};
+  ASSERT_GE(at_pauses.size(), 2u);
+  EXPECT_EQ(at_pauses.front(), trip);
+  EXPECT_EQ(at_pauses.back(), trip);
+  EXPECT_EQ(heard.Notifications(), trip + QStringList{"Day 1, Begin Trade. Cash 60."});
   QStringList focuses = heard.Focuses();
   focuses.removeDuplicates();  // Qt tells the focus again as the key is done
   EXPECT_EQ(focuses, QStringList{"Amsterdam"});
