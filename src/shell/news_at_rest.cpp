@@ -5,14 +5,15 @@
 #include <QWidget>
 
 #include "controls/announcer.h"
+#include "shell/focus_policy.h"
 #include "shell/narrator.h"
 #include "shell/timer_gate.h"
 
 namespace brevix {
 
 NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer,
-                       TimerGate& timers)
-    : window_(window), narrator_(narrator), announcer_(announcer), timers_(timers) {
+                       TimerGate& timers, FocusPolicy& focus)
+    : window_(window), narrator_(narrator), announcer_(announcer), timers_(timers), focus_(focus) {
   timers_.OnRest([this] { SayNews(); });
 }
 
@@ -42,11 +43,12 @@ void NewsAtRest::SayNews() {
     // A dialog that closes before it ever had the keyboard leaves the window
     // active all along: its closing is the player's return.
     if (dialog != nullptr) dialog->installEventFilter(this);
-    return;
+  } else {
+    for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
+      announcer_.Say(utterance);
+    }
   }
-  for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
-    announcer_.Say(utterance);
-  }
+  focus_.NewsSaid();
 }
 
 // The player is back from a dialog, or from today's high scores: what

@@ -7,6 +7,7 @@ class QWidget;
 namespace brevix {
 
 class Announcer;
+class FocusPolicy;
 class Narrator;
 class TimerGate;
 
@@ -16,7 +17,9 @@ class TimerGate;
 // another program has the keyboard: the player hears it on coming back.
 class NewsAtRest : public QObject {
  public:
-  NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers);
+  // Once the news is said, or held, the focus a button let go goes on.
+  NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers,
+             FocusPolicy& focus);
   ~NewsAtRest() override;
   NewsAtRest(const NewsAtRest&) = delete;
   NewsAtRest& operator=(const NewsAtRest&) = delete;
@@ -40,6 +43,7 @@ class NewsAtRest : public QObject {
   Narrator& narrator_;
   Announcer& announcer_;
   TimerGate& timers_;
+  FocusPolicy& focus_;
   bool held_ = false;  // for the player's return to the window
 };
 

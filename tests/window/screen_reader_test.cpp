@@ -338,6 +338,68 @@ TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   EXPECT_EQ(focuses, QStringList{"Amsterdam"});
 }
 
+// What a screen reader is told, in order: each line said, and each place
+// the focus goes.
+QStringList SaidAndFocused(const ScreenReaderEvents& heard) {
+  QStringList told;
+  for (const ScreenReaderEvents::Event& event : heard.All()) {
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      told << "said: " + event.name;
+    } else if (event.type == QAccessible::Focus && !told.contains("focus: " + event.name)) {
+      told << "focus: " + event.name;
+    }
+  }
+  return told;
+}
+
+struct PunchFocusCase {
+  const char* name;
+  const char* player;
+  int row;
+  QStringList told;
+};
+
+void PrintTo(const PunchFocusCase& row, std::ostream* out) { *out << row.name; }
+
+class PunchHeard : public ::testing::TestWithParam<PunchFocusCase> {};
+
+// A punch's outcome, and what it changed, are said before anything the
+// focus says as it moves on from the spent Punch, whatever the outcome.
+// The player comes to Punch first.
+TEST_P(PunchHeard, BeforeWhereTheFocusGoes) {
+  const PunchFocusCase& row = GetParam();
+  GameWindow game;
+  Begin(game, row.player);
+  TravelToAmsterdam(game);
+  game.Board().SetHolding(Commodity::Weed, 2);
+  game.Settle();
+  game.Control<QWidget>(main_window::PunchButton)->setFocus();
+  ScreenReaderEvents heard;
+  game.services.script.QueueRandom({testing::PunchDraw(row.row)});
+  PressOnFocus(Qt::Key_Space);
+  game.Settle();
+  EXPECT_EQ(SaidAndFocused(heard), row.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PunchHeard,
+    ::testing::Values(
+        PunchFocusCase{
+            "LosingTheWeed",
+            "Guest",
+            6,
+            {"focus: Punch", "said: You lost all your weed! Weed held 0.", "focus: Weapons"}},
+        PunchFocusCase{"NothingHappens",
+                       "gUzi",
+                       17,
+                       {"focus: Punch", "said: Damn man nothing happened.", "focus: Shoot"}},
+        PunchFocusCase{"LosingTheGuns",
+                       "gUzi",
+                       14,
+                       {"focus: Punch", "said: You lost all guns. Weapons list now empty.",
+                        "focus: Weapons"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // The trip strip is a status bar to a screen reader, which reads its
 // progress when the player looks and does not call out each step: a few
 // seconds' trip would be heard step by step, its last step after arriving.
@@ -615,6 +677,7 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
             game.Board().WeaponCount() > 0);
   game.Control<QWidget>(row.focused_before)->setFocus();
   row.play(game);
+  game.Settle();  // a button pressed and spent hands the focus on once its news is said
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(row.focused_after));
 }
