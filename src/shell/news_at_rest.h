@@ -14,7 +14,8 @@ class TimerGate;
 // Says the news of the board once the game's timers rest: whatever a change
 // set off, the watchers' work included, has happened by then, and the player
 // hears it in one go. News waits while a dialog, today's high scores or
-// another program has the keyboard: the player hears it on coming back.
+// another program has the keyboard, and while another window of the game
+// opens: the player hears it on coming back.
 class NewsAtRest : public QObject {
  public:
   // Once the news is said, or held, the focus a button let go goes on.

@@ -281,6 +281,54 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
   EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
 }
 
+// At a win today's high scores come first, as they open with the keyboard;
+// what the winning game changed waits for the player's return to the main
+// window, even if the desktop hands the keyboard back to it for a moment
+// as the name box closes, before the high scores have it.
+TEST(SpokenChanges, AWinsHighScoresComeBeforeWhatItChanged) {
+  GameWindow game;
+  Begin(game, "Guest");
+  ScreenReaderEvents heard;
+  game.services.real_dialogs = true;
+  testing::WhenDialogOpens([&](QWidget* prompt) {
+    auto* name_box = qobject_cast<QInputDialog*>(prompt);
+    name_box->setTextValue("x9500");
+    name_box->accept();
+    testing::WhenDialogOpens([&](QWidget* win_box) {
+      static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
+      testing::WhenDialogOpens([&](QWidget* score_box) {
+        testing::ScriptMadeUpRows(game);
+        auto* high_score_name = qobject_cast<QInputDialog*>(score_box);
+        high_score_name->setTextValue("Ace");
+        high_score_name->accept();
+        // The desktop hands the keyboard back to the main window as the name
+        // box closes, before the high scores open.
+        QApplication::setActiveWindow(&game.window);
+      });
+    });
+  });
+  game.Control<QAction>(main_window::NewGameItem)->trigger();
+  ASSERT_TRUE(testing::Until([&] {
+    return game.window.ScoreBoard().Window() != nullptr &&
+           game.window.ScoreBoard().Window()->isVisible();
+  }));
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList());
+
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description),
+            "Ace 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
+
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+}
+
 // The watchers' timers tick after every change until they rest, and a
 // screen reader hears nothing of those ticks: the change itself is told,
 // once, and the resting timers raise no event at all.
