@@ -32,7 +32,7 @@ void Narrator::Begin() {
   // What the player acts on first; the welcome's long line after it.
   welcome_ = {{Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
               {Topic::Cash, CashLine()},
-              {Topic::Message, Translated(board_.MessageText())}};
+              {Topic::Welcome, Translated(board_.MessageText())}};
   message_written_ = false;
   weapons_cleared_ = false;
   new_game_ = false;
@@ -86,7 +86,7 @@ std::vector<QStringList> Narrator::Utterances(const std::vector<SpokenLine>& new
     if (!together.isEmpty()) said.push_back(std::exchange(together, {}));
   };
   for (const SpokenLine& line : news) {
-    if (line.topic == Topic::Arrival) {
+    if (line.topic == Topic::Arrival || line.topic == Topic::Welcome) {
       say_together();
       said.push_back({line.text});
     } else {

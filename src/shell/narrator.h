@@ -16,12 +16,12 @@ namespace brevix {
 enum class Topic {
   Arrival,   // a trip's first stage: the place and the four prices, each with its good
   Day,       // the start, a new game, and a trip's end, as the buttons unlock
-  Message,   // the message line: who was met and what they said, a punch, a shot;
-             // and, at the start, the welcome
+  Message,   // the message line: who was met and what they said, a punch, a shot
   Cash,      // the start, a trade, a punch, a new game
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
+  Welcome,  // the start's long line of advice, after the day and the cash
 };
 
 struct SpokenLine {
@@ -61,7 +61,8 @@ class Narrator {
 
   // The news as it is said: each entry in one breath, after the one before.
   // An arrival's first line goes alone, so that the prices are heard in the
-  // time it takes to say them, and then what was said, and the rest.
+  // time it takes to say them, and then what was said, and the rest; the
+  // welcome goes alone too, after the day and the cash.
   static std::vector<QStringList> Utterances(const std::vector<SpokenLine>& news);
 
   // Where the player is, in full, as sentences: the place, the day and the

@@ -53,8 +53,9 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "44");
   EXPECT_EQ(
       heard.Notifications(),
-      (QStringList{"Tag 0. Kohle 55. Such dir links nen Ort aus dann kauf oder vertick deinen "
-                   "Scheiß oder vesuch ihnen wehzutun.",
+      (QStringList{"Tag 0. Kohle 55.",
+                   "Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch "
+                   "ihnen wehzutun.",
                    "Amsterdam Gras 11 Acid 31 Koks 71 Heroin 101.",
                    "Some guy aus Amsterdam: Die Preise sind krass!! Tag 1, Handel los.",
                    "Kohle 44. Gras dabei 1."}));

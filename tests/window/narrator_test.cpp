@@ -264,24 +264,26 @@ TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   const std::vector<SpokenLine> welcome = {
       {Topic::Day, "Day 0"},
       {Topic::Cash, "Cash 420"},
-      {Topic::Message,
+      {Topic::Welcome,
        "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt "
        "to harm them."}};
   EXPECT_EQ(narrator.TakeNews(), welcome);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
-// A welcome that waited for the player comes first, and each arrival is
-// said alone, in its place, so that its last price is heard in a few
-// seconds; the lines between are said in one breath.
+// The day and the cash come first, then the welcome alone, and each
+// arrival is said alone, in its place, so that its last price is heard in
+// a few seconds; the lines between are said in one breath.
 TEST(Narrator, SaysAnArrivalAloneAndTheRestTogether) {
-  const std::vector<SpokenLine> news = {{Topic::Message, "Welcome"},
+  const std::vector<SpokenLine> news = {{Topic::Day, "Day 0"},
                                         {Topic::Cash, "Cash 55"},
+                                        {Topic::Welcome, "Welcome"},
                                         {Topic::Arrival, "Miami Weed 11"},
                                         {Topic::Message, "Bob from Miami: Hi"},
                                         {Topic::Rank, "Rank: Normal Dealer"}};
   EXPECT_EQ(Narrator::Utterances(news),
-            (std::vector<QStringList>{{"Welcome", "Cash 55"},
+            (std::vector<QStringList>{{"Day 0", "Cash 55"},
+                                      {"Welcome"},
                                       {"Miami Weed 11"},
                                       {"Bob from Miami: Hi", "Rank: Normal Dealer"}}));
   EXPECT_EQ(Narrator::Utterances({}), std::vector<QStringList>());

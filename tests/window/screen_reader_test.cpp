@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,9 +42,10 @@ void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
+constexpr const char* kDayAndCash = "Day 0. Cash 55.";
 constexpr const char* kWelcome =
-    "Day 0. Cash 55. Choose a place to goto on the left then choose to buy or sell any of your "
-    "shit or atempt to harm them.";
+    "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to "
+    "harm them.";
 // What the player acts on, then who they met and what was said; a trip with
 // no pause to say it in, as here, says its new day after them.
 constexpr const char* kAmsterdamArrival = "Amsterdam Weed 11 Acid 31 Cocaine 71 Heroin 101.";
@@ -195,19 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sawed Off, BB Gun."}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// As the name prompt closes the player is welcomed, with the day and the
-// cash, once, and the focus waits in the places, the first move.
+// As the name prompt closes the player hears the day and the cash, then the
+// welcome, once, and the focus waits in the places, the first move.
 TEST(SpokenChanges, TheStartWelcomesThePlayerOnce) {
   GameWindow game;
   ScreenReaderEvents heard;
   Begin(game, "Guest");
-  EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
+  EXPECT_EQ(heard.Notifications(), (QStringList{kDayAndCash, kWelcome}));
   EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::PlaceList));
 
   game.services.script.AnswerText("Guest");
   game.Control<QAction>(main_window::NewGameItem)->trigger();
   game.Settle();
-  EXPECT_EQ(heard.Notifications(), (QStringList{kWelcome, "Day 0."}));
+  EXPECT_EQ(heard.Notifications(), (QStringList{kDayAndCash, kWelcome, "Day 0."}));
 }
 
 // While another window has the keyboard, a dialog or today's high scores,
@@ -327,6 +329,68 @@ TEST(SpokenChanges, AWinsHighScoresComeBeforeWhatItChanged) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   game.Settle();
   EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+}
+
+// What a screen reader reads of a name box's field as it opens: the text in
+// each run of its styles, from the start to the end, and how many times it
+// was told of the field's text before the box was on screen.
+struct FieldAsRead {
+  QStringList runs;
+  int told_before_shown = 0;
+};
+
+FieldAsRead ReadNameField(QInputDialog* box, const ScreenReaderEvents& heard) {
+  FieldAsRead read;
+  auto* field = box->findChild<QLineEdit*>();
+  for (const ScreenReaderEvents::Event& event : heard.All()) {
+    if (event.object == box && event.type == QAccessible::ObjectShow) break;
+    const bool of_the_text =
+        event.type == QAccessible::TextInserted || event.type == QAccessible::TextRemoved ||
+        event.type == QAccessible::TextUpdated || event.type == QAccessible::TextCaretMoved ||
+        event.type == QAccessible::TextSelectionChanged;
+    if (event.object == field && of_the_text && event.text_readable) ++read.told_before_shown;
+  }
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+  if (text == nullptr) return read;
+  for (int offset = 0; offset < text->characterCount();) {
+    int start = 0, end = 0;
+    text->attributes(offset, &start, &end);
+    read.runs << text->text(start, end);
+    offset = std::max(end, offset + 1);
+  }
+  return read;
+}
+
+// The name prompts' default names are read whole, and the field's text is
+// told of only once its box is on screen, so that a screen reader says the
+// name once, with the box: the name prompt's "Guest" and, at a win, the
+// name box's "Cheater!".
+TEST(SpokenChanges, TheNameBoxesSayTheirDefaultNameWholeAndOnce) {
+  GameWindow game;
+  Begin(game, "Guest");
+  game.services.real_dialogs = true;
+  ScreenReaderEvents heard;
+  FieldAsRead prompt, score_box;
+  testing::WhenDialogOpens([&](QWidget* opened) {
+    auto* name_box = qobject_cast<QInputDialog*>(opened);
+    prompt = ReadNameField(name_box, heard);
+    name_box->setTextValue("x9500");
+    name_box->accept();
+    testing::WhenDialogOpens([&](QWidget* win_box) {
+      static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
+      testing::WhenDialogOpens([&](QWidget* opened_next) {
+        auto* high_score_name = qobject_cast<QInputDialog*>(opened_next);
+        score_box = ReadNameField(high_score_name, heard);
+        high_score_name->reject();
+      });
+    });
+  });
+  game.Control<QAction>(main_window::NewGameItem)->trigger();
+  ASSERT_TRUE(testing::Until([&] { return !score_box.runs.isEmpty(); }));
+  EXPECT_EQ(prompt.runs, QStringList{"Guest"});
+  EXPECT_EQ(prompt.told_before_shown, 0);
+  EXPECT_EQ(score_box.runs, QStringList{"Cheater!"});
+  EXPECT_EQ(score_box.told_before_shown, 0);
 }
 
 // The watchers' timers tick after every change until they rest, and a
