@@ -614,6 +614,26 @@ F10 öffnet das Menü Datei.
         <source>Day %1, %2</source>
         <translation>Tag %1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Zuhauen gesperrt</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Ballern wieder frei</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Ballern gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

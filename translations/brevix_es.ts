@@ -614,6 +614,26 @@ F10 abre el menú Archivo.
         <source>Day %1, %2</source>
         <translation>Día %1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Pegar bloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Disparar desbloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Disparar bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

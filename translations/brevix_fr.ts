@@ -614,6 +614,26 @@ F10 ouvre le menu Fichier.
         <source>Day %1, %2</source>
         <translation>Jour %1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Cogner verrouillé</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Flinguer déverrouillé</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Flinguer verrouillé</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -614,6 +614,26 @@ il menu File.
         <source>Day %1, %2</source>
         <translation>Giorno %1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Mena bloccato</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Spara sbloccato</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Spara bloccato</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

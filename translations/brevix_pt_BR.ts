@@ -614,6 +614,26 @@ o menu Arquivo.
         <source>Day %1, %2</source>
         <translation>Dia %1, %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Bate bloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Atira desbloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Atira bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

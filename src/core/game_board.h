@@ -99,6 +99,7 @@ class GameBoard {
   GameBoard& operator=(const GameBoard&) = delete;
 
   void SetView(BoardView* view) { view_ = view; }
+  BoardView* View() const { return view_; }
 
   // Advances whenever a value on the board changes; a write of the value a
   // field already holds leaves it as it was.

@@ -15,8 +15,9 @@ class Narrator;
 
 // Where the keyboard focus may go in the main window. A key pressed twice on
 // a button that trades trades twice, so the focus is never handed to one.
-// A trade button says its good's price and holding as it takes the focus,
-// as they are then.
+// A trade button describes its good's price and holding as the board has
+// them, at every moment: a screen reader reads it as the button takes the
+// focus, and whenever the player asks.
 class FocusPolicy : public QObject {
  public:
   using Buttons = std::array<QPushButton*, kGameButtonCount>;
@@ -33,12 +34,14 @@ class FocusPolicy : public QObject {
   void SetButtonEnabled(GameButton button, bool enabled);
   // The news has been said: the focus a button let go goes on.
   void NewsSaid();
+  // The good's price or holding was written: its two buttons describe it anew.
+  void GoodWritten(Commodity good);
 
  private:
   void MoveFocusOff(const QWidget& control);
   bool TakesFocusSafely(const QWidget& control) const;
   bool IsTradeButton(const QWidget& control) const;
-  void FocusTaken(QWidget* control);
+  void Describe(GameButton button);
 
   const QWidget& window_;
   Buttons buttons_;

@@ -21,6 +21,8 @@ enum class Topic {
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
+  Locks,    // Punch spent, or Shoot locked or unlocked, between trips: each
+            // leaves the tab order or comes back to it
   Welcome,  // the start's long line of advice, after the day and the cash
 };
 
@@ -78,6 +80,8 @@ class Narrator {
     std::array<double, kCommodityCount> holdings{};
     std::vector<Text> weapons;
     Text rank;
+    bool trades = false;  // whether the trade buttons are unlocked
+    bool punch = false, shoot = false;
   };
   Values OnTheBoard() const;
   QString CashLine() const;
@@ -85,6 +89,7 @@ class Narrator {
   QString UnlockLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
+  QString LocksLine(const Values& now) const;
 
   const GameBoard& board_;
   bool begun_ = false;
