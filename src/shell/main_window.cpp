@@ -19,6 +19,7 @@
 #include "controls/qt_text.h"
 #include "design/main_window_layout.h"
 #include "icons/icons.h"
+#include "shell/move_keys.h"
 #include "shell/wiring.h"
 
 namespace brevix {
@@ -184,7 +185,7 @@ void MainWindow::BuildTimers() {
   }
 }
 
-// Keys of the window that no control shows. None changes the game.
+// Keys of the window that no control shows.
 void MainWindow::BuildKeys() {
   // Where the player is, heard again at any time.
   auto* where = new QAction(this);
@@ -204,6 +205,9 @@ void MainWindow::BuildKeys() {
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Alt+") + caption.left(1))});
   addAction(open_menu);
   connect(open_menu, &QAction::triggered, this, &MainWindow::OpenFileMenu);
+
+  // A key for every move, each standing for its control.
+  new MoveKeys(*this, board_, *announcer_);
 }
 
 void MainWindow::OpenFileMenu() {
