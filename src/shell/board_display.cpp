@@ -54,6 +54,7 @@ void BoardDisplay::ShowWholeBoard() {
 void BoardDisplay::FieldWritten(BoardField field, int index) {
   if (field == BoardField::MessageLine) news_.MessageWritten();
   if (field == BoardField::WeaponsCleared) news_.WeaponsCleared();
+  if (field == BoardField::NamePanel) news_.NameWritten();
   const auto good = Commodity(index);
   const auto button = GameButton(index);
   // clang-format off

@@ -14,16 +14,16 @@ namespace brevix {
 // together they are said in this order: where the player is, what happened,
 // then what it changed.
 enum class Topic {
-  Arrival,   // a trip's end: the place, the day and the four prices, each with its good
-  Message,   // the message line: who was met and what they said, a punch, a shot;
-             // and, at the start, the welcome
-  Day,       // the start
+  Arrival,   // a trip's first stage: the place and the four prices, each with its good
+  Day,       // the start, a new game, and a trip's end, as the buttons unlock
+  Message,   // the message line: who was met and what they said, a punch, a shot
   Cash,      // the start, a trade, a punch, a new game
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
-  Locks,  // Punch spent, or Shoot locked or unlocked, between trips: each
-          // leaves the tab order or comes back to it
+  Locks,    // Punch spent, or Shoot locked or unlocked, between trips: each
+            // leaves the tab order or comes back to it
+  Welcome,  // the start's long line of advice, after the day and the cash
 };
 
 struct SpokenLine {
@@ -38,28 +38,33 @@ struct SpokenLine {
 // value, so a write that leaves a value as it was says nothing, as the
 // watchers' writes at every tick do; every write of the message line is
 // news, though: the same shot fired twice is heard twice. A trip is told
-// when it arrives, all at once, what the player acts on first.
+// as the screen shows it: the place and the new prices, then who was met,
+// as soon as the trip is under way; the new day as the buttons unlock; and
+// whatever else changed meanwhile after that.
 class Narrator {
  public:
   explicit Narrator(const GameBoard& board) : board_(board) {}
 
   // What the board holds now is what the player knows: the window shows it
   // all as it opens. Until then nothing is news; from then on, the first
-  // news is the welcome, with the day and the cash.
+  // news is the day and the cash, then the welcome.
   void Begin();
   // The two writes that the board's values cannot show, as the window is
   // told of them: the message line, news at every write, even of the line it
   // held; and the weapons cleared, though the same ones come back.
   void MessageWritten() { message_written_ = true; }
   void WeaponsCleared() { weapons_cleared_ = true; }
+  // The player's name, written only as a game starts: a new game says its day.
+  void NameWritten() { new_game_ = true; }
   // The welcome, the first time; then one line for each topic whose news
   // the player has not heard, in topic order. They have heard it from then
-  // on. Nothing during a trip.
+  // on. During a trip, only the trip's place, prices and meeting.
   std::vector<SpokenLine> TakeNews();
 
   // The news as it is said: each entry in one breath, after the one before.
   // An arrival's first line goes alone, so that the prices are heard in the
-  // time it takes to say them, and then what was said, and the rest.
+  // time it takes to say them, and then what was said, and the rest; the
+  // welcome goes alone too, after the day and the cash.
   static std::vector<QStringList> Utterances(const std::vector<SpokenLine>& news);
 
   // Where the player is, in full, as sentences: the place, the day and the
@@ -81,6 +86,7 @@ class Narrator {
   Values OnTheBoard() const;
   QString CashLine() const;
   QString ArrivalLine() const;
+  QString UnlockLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
   QString LocksLine(const Values& now) const;
@@ -91,6 +97,8 @@ class Narrator {
   Values told_;
   bool message_written_ = false;
   bool weapons_cleared_ = false;
+  bool new_game_ = false;
+  bool trip_told_ = false;  // the trip under way has been told
 };
 
 }  // namespace brevix

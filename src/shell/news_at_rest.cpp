@@ -3,17 +3,44 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "controls/announcer.h"
+#include "shell/focus_policy.h"
 #include "shell/narrator.h"
 #include "shell/timer_gate.h"
 
 namespace brevix {
+namespace {
+
+// Set on another window of the game once it has had the keyboard.
+constexpr char kHadTheKeyboard[] = "brevixHadTheKeyboard";
+
+// Another window of the game that has opened and not yet had the keyboard,
+// such as today's high scores as the win's name box closes: the desktop
+// may give the keyboard back to the main window first, for a moment.
+QWidget* WindowOpening(const QWidget& main_window) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = window->windowType();
+    if (window != &main_window && (type == Qt::Window || type == Qt::Dialog) &&
+        window->isVisible() && !window->isModal() && !window->isActiveWindow() &&
+        window->windowHandle() != nullptr &&
+        !window->windowHandle()->property(kHadTheKeyboard).toBool()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer,
-                       TimerGate& timers)
-    : window_(window), narrator_(narrator), announcer_(announcer), timers_(timers) {
+                       TimerGate& timers, FocusPolicy& focus)
+    : window_(window), narrator_(narrator), announcer_(announcer), timers_(timers), focus_(focus) {
   timers_.OnRest([this] { SayNews(); });
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* now) {
+    if (now != nullptr) now->setProperty(kHadTheKeyboard, true);
+  });
 }
 
 NewsAtRest::~NewsAtRest() { timers_.OnRest(nullptr); }
@@ -27,20 +54,29 @@ void NewsAtRest::MessageWritten() {
 
 void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
 
+// A new game that changes nothing else still says its day.
+void NewsAtRest::NameWritten() {
+  narrator_.NameWritten();
+  timers_.Wake();
+}
+
 void NewsAtRest::SayNews() {
   // A dialog may not have the keyboard yet as it opens, and would then be
-  // heard after the news.
+  // heard after the news; so would another window as it opens.
   QWidget* dialog = QApplication::activeModalWidget();
-  held_ = !window_.isActiveWindow() || dialog != nullptr;
+  QWidget* opening = dialog != nullptr ? nullptr : WindowOpening(window_);
+  held_ = !window_.isActiveWindow() || dialog != nullptr || opening != nullptr;
   if (held_) {
     // A dialog that closes before it ever had the keyboard leaves the window
     // active all along: its closing is the player's return.
     if (dialog != nullptr) dialog->installEventFilter(this);
-    return;
+    if (opening != nullptr) opening->installEventFilter(this);
+  } else {
+    for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
+      announcer_.Say(utterance);
+    }
   }
-  for (const QStringList& utterance : Narrator::Utterances(narrator_.TakeNews())) {
-    announcer_.Say(utterance);
-  }
+  focus_.NewsSaid();
 }
 
 // The player is back from a dialog, or from today's high scores: what
@@ -50,8 +86,8 @@ void NewsAtRest::SayHeldNews() {
 }
 
 bool NewsAtRest::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->isModal()) {
+  // A dialog closes, or a window that opened closes before it had the keyboard.
+  if (event->type() == QEvent::Hide && watched->isWidgetType()) {
     watched->removeEventFilter(this);
     SayHeldNews();
   }
