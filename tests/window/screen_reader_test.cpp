@@ -1098,9 +1098,13 @@ TEST(FocusWhenDisabled, AListGivenTheFocusSaysItsEntry) {
   QCoreApplication::processEvents();
   ScreenReaderEvents heard;
   game.Board().SetButtonEnabled(GameButton::Shoot, false);
-  QCoreApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::WeaponList));
-  EXPECT_EQ(heard.Focuses(), (QStringList{"Weapons", "Sawed Off, picked"}));
+  // The focus moves on once what the change said has been said, and the
+  // entry is told a turn of the event loop after the list.
+  ASSERT_TRUE(testing::Until([&] { return heard.Focuses().contains("Sawed Off, picked"); }))
+      << heard.Focuses().join(", ").toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::WeaponList));
+  EXPECT_EQ(heard.Focuses().mid(heard.Focuses().size() - 2),
+            (QStringList{"Weapons", "Sawed Off, picked"}));
 }
 
 // After a trip, the next arrow key in the places travels again.
