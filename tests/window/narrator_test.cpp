@@ -14,6 +14,7 @@
 #include "core/start_up.h"
 #include "core/watchers.h"
 #include "fight/street_fight.h"
+#include "support/heard_lines.h"
 #include "support/scripted_services.h"
 #include "support/scripted_trip.h"
 #include "support/wired_game.h"
@@ -23,7 +24,10 @@
 namespace brevix {
 namespace {
 
+using testing::ArsenalHeard;
+using testing::EveryGood;
 using testing::ScriptedServices;
+using testing::Spoken;
 
 // The board tells the narrator of the writes it hears of, as the window does.
 struct Relay : BoardView {
@@ -73,6 +77,12 @@ TEST_P(Narrated, GivesOneLinePerTopicInOrderOnce) {
 
 const auto kNothing = [](ScriptedBoard&) {};
 
+// The words the lines below are made of, as the game's tables have them.
+const QString kWeed = Spoken(Commodity::Weed), kHeroin = Spoken(Commodity::Heroin);
+const QString kAmsterdamPrices = "Amsterdam Day 1 " + testing::LowestPricesHeard();
+const QString kMetBob = QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0));
+const QString kArsenalCame = "Weapons replaced: " + ArsenalHeard();
+
 void AtAmsterdamWithWeed(ScriptedBoard& game, double held) {
   game.board.AddLocation("Amsterdam");
   game.board.SetPrice(Commodity::Weed, 11);
@@ -91,17 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                        testing::ScriptTrip(game.services);
                        Travel(game.board, game.services);
                      },
-                     {{Topic::Arrival, "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101"},
-                      {Topic::Message,
-                       "Bob from Amsterdam: This town is know for its high quality drugs."}}},
+                     {{Topic::Arrival, kAmsterdamPrices}, {Topic::Message, kMetBob}}},
         NarratedCase{"Buy",
                      [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
                      [](ScriptedBoard& game) { Buy(game.board, game.services, Commodity::Weed); },
-                     {{Topic::Cash, "Cash 44"}, {Topic::Holdings, "Weed held 1"}}},
+                     {{Topic::Cash, "Cash 44"}, {Topic::Holdings, kWeed + " held 1"}}},
         NarratedCase{"Sale",
                      [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 3); },
                      [](ScriptedBoard& game) { Sell(game.board, game.services, Commodity::Weed); },
-                     {{Topic::Cash, "Cash 66"}, {Topic::Holdings, "Weed held 2"}}},
+                     {{Topic::Cash, "Cash 66"}, {Topic::Holdings, kWeed + " held 2"}}},
         NarratedCase{"RefusedSale",
                      [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
                      [](ScriptedBoard& game) {
@@ -114,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
             kNothing,
             [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 5); },
             {{Topic::Message, "You punched him and got money!"}, {Topic::Cash, "Cash 155"}}},
-        NarratedCase{
-            "PunchForWeed",
-            kNothing,
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
-            {{Topic::Message, "You punched him and got weed!"}, {Topic::Holdings, "Weed held 1"}}},
+        NarratedCase{"PunchForWeed",
+                     kNothing,
+                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
+                     {{Topic::Message, "You punched him and got weed!"},
+                      {Topic::Holdings, kWeed + " held 1"}}},
         NarratedCase{"PunchLosingTheGoods",
                      [](ScriptedBoard& game) {
                        game.board.SetHolding(Commodity::Weed, 2);
@@ -126,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 8); },
                      {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
-                      {Topic::Holdings, "Weed held 0, Heroin held 0"}}},
+                      {Topic::Holdings, kWeed + " held 0, " + kHeroin + " held 0"}}},
         NarratedCase{
             "PunchForAGun",
             [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
@@ -157,9 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                        game.board.AppendWeapon(Text::AsIs("Uzi"));
                      },
                      [](ScriptedBoard& game) { WatchArsenalOnTick(game.board, game.services); },
-                     {{Topic::Weapons,
-                       "Weapons replaced: Bazooka, Gernade Launcher, Flame "
-                       "Thrower, Sawed Off, BB Gun"}}},
+                     {{Topic::Weapons, kArsenalCame}}},
         NarratedCase{"NewGameWithANewRank",
                      kNothing,
                      [](ScriptedBoard& game) {
@@ -177,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                        game.services.AnswerText("Guest");
                        NewGame(game.board, game.services);
                      },
-                     {{Topic::Cash, "Cash 55"}, {Topic::Holdings, "Weed held 0"}}},
+                     {{Topic::Cash, "Cash 55"}, {Topic::Holdings, kWeed + " held 0"}}},
         NarratedCase{
             "NewGameWithTheWeaponCodeAlone",
             kNothing,
@@ -209,6 +215,8 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   narrator.TakeNews();  // the welcome
 
   game.board.SetLocationListEnabled(false);
+  const QString nothing_priced =
+      EveryGood([](Commodity good) { return Spoken(good) + " 0"; }).join(' ');
   const Text met = EncounterLine("Some guy", "Miami", EncounterRemarks[7]);
   game.board.SetMessageLine(met);
   game.board.SetCash(20);
@@ -217,7 +225,7 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   game.board.SetDayCount(1);
   game.board.SetLocationListEnabled(true);
   EXPECT_EQ(narrator.TakeNews(),
-            (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 Weed 0 Acid 0 Cocaine 0 Heroin 0"},
+            (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 " + nothing_priced},
                                      {Topic::Message, QString::fromStdString(met.English())},
                                      {Topic::Cash, "Cash 20"}}));
 }
@@ -270,8 +278,8 @@ TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
   ScriptedBoard game;
   Narrator narrator(game.board);
   EXPECT_EQ(narrator.WhereThePlayerIs(),
-            (QStringList{"Day 0, Cash 55", "Weed 0, held 0", "Acid 0, held 0", "Cocaine 0, held 0",
-                         "Heroin 0, held 0"}));
+            QStringList{"Day 0, Cash 55"} +
+                EveryGood([](Commodity good) { return Spoken(good) + " 0, held 0"; }));
 
   game.board.AddLocation("Downtown L.A.");
   game.board.SelectLocation(0);
@@ -281,10 +289,21 @@ TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
   game.board.SetHolding(Commodity::Acid, 2);
   game.board.SetPrice(Commodity::Heroin, 101);
   game.board.SetHolding(Commodity::Weed, 5);
+  const auto line = [](Commodity good) {
+    switch (good) {
+      case Commodity::Weed:
+        return Spoken(good) + " 0, held 5";
+      case Commodity::Acid:
+        return Spoken(good) + " 130, held 2";
+      case Commodity::Heroin:
+        return Spoken(good) + " 101, held 0";
+      default:
+        return Spoken(good) + " 0, held 0";
+    }
+  };
   EXPECT_EQ(narrator.WhereThePlayerIs(),
-            (QStringList{"Downtown L.A., Day 12, Cash -7", "Weed 0, held 5", "Acid 130, held 2",
-                         "Cocaine 0, held 0", "Heroin 101, held 0"}));
-  EXPECT_EQ(narrator.GoodLine(Commodity::Acid), "Acid 130, held 2");
+            QStringList{"Downtown L.A., Day 12, Cash -7"} + EveryGood(line));
+  EXPECT_EQ(narrator.GoodLine(Commodity::Acid), Spoken(Commodity::Acid) + " 130, held 2");
 }
 
 // The arsenal empties the weapons list and fills it anew. When the five
@@ -301,11 +320,7 @@ TEST(Narrator, TellsTheArsenalAgainWhenTheSameWeaponsComeBack) {
 
   WatchArsenalOnTick(game.board, game.services);
 
-  EXPECT_EQ(
-      narrator.TakeNews(),
-      (std::vector<SpokenLine>{
-          {Topic::Weapons,
-           "Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, Sawed Off, BB Gun"}}));
+  EXPECT_EQ(narrator.TakeNews(), (std::vector<SpokenLine>{{Topic::Weapons, kArsenalCame}}));
 }
 
 }  // namespace

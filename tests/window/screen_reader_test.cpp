@@ -22,19 +22,23 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "controls/announcer.h"
 #include "design/high_score_layout.h"
 #include "highscore_window/high_score_window.h"
+#include "support/heard_lines.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
 namespace {
 
+using testing::ArsenalHeard;
 using testing::GameWindow;
 using testing::ScreenReaderEvents;
+using testing::Spoken;
 
 // A key as the keyboard sends it: to whatever has the focus.
 void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -45,8 +49,9 @@ constexpr const char* kWelcome =
     "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to "
     "harm them. Day 0. Cash 55.";
 // What the player acts on, then who they met and what was said.
-constexpr const char* kAmsterdamArrival = "Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101.";
-constexpr const char* kMetBob = "Bob from Amsterdam: This town is know for its high quality drugs.";
+const QString kAmsterdamArrival = "Amsterdam Day 1 " + testing::LowestPricesHeard() + ".";
+const QString kMetBob = QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0));
+const QString kWeed = Spoken(Commodity::Weed);
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))
                          ->click();  // weed at 11
                    },
-                   {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1."}},
+                   {kAmsterdamArrival, kMetBob, "Cash 44. " + kWeed + " held 1."}},
         SpokenCase{"RefusedSale",
                    "Guest",
                    [](GameWindow& game) {
@@ -177,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                      game.services.script.AnswerText("Guest");
                      game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
-                   {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1.", "Cash 55. Weed held 0."}},
+                   {kAmsterdamArrival, kMetBob, "Cash 44. " + kWeed + " held 1.",
+                    "Cash 55. " + kWeed + " held 0."}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
@@ -188,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"Arsenal",
                    "Guest",
                    [](GameWindow& game) { game.Board().SetCash(420); },
-                   {"Cash 420. Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, "
-                    "Sawed Off, BB Gun."}}),
+                   {"Cash 420. Weapons replaced: " + ArsenalHeard() + "."}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // As the name prompt closes the player is welcomed, with the day and the
@@ -324,8 +329,8 @@ TEST(SpokenChanges, TripSaysNothingUntilItArrivesThenThePricesFirst) {
   ASSERT_TRUE(during.has_value());
   EXPECT_EQ(*during, QStringList());
   EXPECT_EQ(heard.Notifications(),
-            (QStringList{"Amsterdam Day 1 Weed 11 Acid 31 Cocaine 71 Heroin 101.",
-                         "Some guy from Amsterdam: The prices are crazy!!"}));
+            (QStringList{kAmsterdamArrival, QString::fromStdString("Some guy from Amsterdam: " +
+                                                                   testing::Remark(7))}));
   QStringList focuses = heard.Focuses();
   focuses.removeDuplicates();  // Qt tells the focus again as the key is done
   EXPECT_EQ(focuses, QStringList{"Amsterdam"});
@@ -385,7 +390,7 @@ struct PickCase {
   const char* player;  // "g" names a lone weapon, "x420" brings the arsenal
   std::optional<std::size_t> picked_before;
   Qt::Key key;
-  const char* picked;
+  std::string_view picked;
 };
 
 void PrintTo(const PickCase& row, std::ostream* out) { *out << row.name; }
@@ -410,10 +415,13 @@ TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
   PressOnFocus(row.key);
   game.Settle();
   EXPECT_EQ(game.Board().SelectedWeapon().English(), row.picked);
-  EXPECT_EQ(LastHeard(heard), QString(row.picked) + ", picked");
+  EXPECT_EQ(LastHeard(heard), ToQString(row.picked) + ", picked");
   game.Control<QPushButton>(main_window::ShootButton)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a " + std::string(row.picked));
 }
+
+// The arsenal's weapon at `row`, as the list shows it.
+constexpr std::string_view Arsenal(std::size_t row) { return ArsenalWeapons.at(row).english; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WeaponPicks,
@@ -422,23 +430,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"LoneHome", "gUzi", {}, Qt::Key_Home, "Uzi"},
                       PickCase{"LoneEnd", "gUzi", {}, Qt::Key_End, "Uzi"},
                       PickCase{"LoneSpace", "gUzi", {}, Qt::Key_Space, "Uzi"},
-                      PickCase{"FirstDown", "x420", {}, Qt::Key_Down, "Gernade Launcher"},
-                      PickCase{"FirstSpace", "x420", {}, Qt::Key_Space, "Bazooka"},
-                      PickCase{"FirstHome", "x420", {}, Qt::Key_Home, "Bazooka"},
-                      PickCase{"FirstEnd", "x420", {}, Qt::Key_End, "BB Gun"},
-                      PickCase{"Up", "x420", 2, Qt::Key_Up, "Gernade Launcher"},
-                      PickCase{"Down", "x420", 2, Qt::Key_Down, "Sawed Off"},
-                      PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, "Bazooka"},
-                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, "Bazooka"}),
+                      PickCase{"FirstDown", "x420", {}, Qt::Key_Down, Arsenal(1)},
+                      PickCase{"FirstSpace", "x420", {}, Qt::Key_Space, Arsenal(0)},
+                      PickCase{"FirstHome", "x420", {}, Qt::Key_Home, Arsenal(0)},
+                      PickCase{"FirstEnd", "x420", {}, Qt::Key_End, ArsenalWeapons.back().english},
+                      PickCase{"Up", "x420", 2, Qt::Key_Up, Arsenal(1)},
+                      PickCase{"Down", "x420", 2, Qt::Key_Down, Arsenal(3)},
+                      PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, Arsenal(0)},
+                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, Arsenal(0)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Coming into the weapons list with none picked says so, with the entry the
 // keys go on from; with one picked, it says that one, picked.
 TEST(WeaponPicks, EnteringTheListSaysWhetherTheEntryIsPicked) {
   for (const auto& [picked, heard_entry] :
-       {std::pair{std::optional<std::size_t>(), "Bazooka, not picked"},
-        std::pair{std::optional<std::size_t>(3), "Sawed Off, picked"}}) {
-    SCOPED_TRACE(heard_entry);
+       {std::pair{std::optional<std::size_t>(), ToQString(Arsenal(0)) + ", not picked"},
+        std::pair{std::optional<std::size_t>(3), ToQString(Arsenal(3)) + ", picked"}}) {
+    SCOPED_TRACE(heard_entry.toStdString());
     GameWindow game;
     Begin(game, "x420");
     game.Board().SelectWeapon(picked);
@@ -510,9 +518,12 @@ TEST(WhereAmIKey, SaysThePlaceDayCashAndEveryGoodFromAnywhere) {
   TravelToAmsterdam(game);
   game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Acid)))->click();  // acid at 31
   game.Settle();
-  const QString said =
-      "Amsterdam, Day 1, Cash 24. Weed 11, held 0. Acid 31, held 1. Cocaine 71, held 0. Heroin "
-      "101, held 0.";
+  const QString said = "Amsterdam, Day 1, Cash 24. " +
+                       testing::EveryGood([](Commodity good) {
+                         return Spoken(good) + " " + QString::number(testing::LowestPrice(good)) +
+                                ", held " + (good == Commodity::Acid ? "1" : "0");
+                       }).join(". ") +
+                       ".";
   for (const ControlName focused :
        {main_window::PlaceList, main_window::WeaponList, ButtonName(BuyButton(Commodity::Weed)),
         main_window::PunchButton}) {
