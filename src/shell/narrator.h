@@ -14,7 +14,7 @@ namespace brevix {
 // together they are said in this order: where the player is, what happened,
 // then what it changed.
 enum class Topic {
-  Arrival,   // a trip's end: the place, the day and the four prices, each with its good
+  Arrival,   // a trip's end: the place, the day and every good with its price
   Message,   // the message line: who was met and what they said, a punch, a shot;
              // and, at the start, the welcome
   Day,       // the start

@@ -506,7 +506,9 @@ std::vector<GameButton> TradeButtons() {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TradeButtonFocus, ::testing::ValuesIn(TradeButtons()),
                          [](const auto& test) {
-                           return "Command" + std::to_string(Index(test.param) + 1);
+                           const Commodity good = TradedGood(test.param);
+                           return Spoken(good).toStdString() +
+                                  (test.param == BuyButton(good) ? "Buy" : "Sell");
                          });
 
 // One key says where the player is, from wherever the focus is: the place,
