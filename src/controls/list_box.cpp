@@ -169,7 +169,8 @@ void ListBox::SetLocked(bool locked) {
   viewport()->setEnabled(!locked);
   verticalScrollBar()->setEnabled(!locked);
   horizontalScrollBar()->setEnabled(!locked);
-  // Tab and a click pass a disabled list by, but the focus already in it stays.
+  // Locked, the list takes no focus from Tab or a click, as a disabled list
+  // does; but the focus already in it stays.
   if (!locked) {
     setFocusPolicy(unlocked_focus_policy_);
   } else {
@@ -179,7 +180,7 @@ void ListBox::SetLocked(bool locked) {
   update();
 }
 
-void ListBox::SayWhetherPicked(const PickWords& words) {
+void ListBox::NameEntriesByPick(const PickWords& words) {
   pick_words_ = words;
   MarkPicked();
 }
@@ -284,7 +285,8 @@ bool ListBox::viewportEvent(QEvent* event) {
 void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
   QListWidget::initViewItemOption(option);
   if (!locked_) return;
-  // As a disabled list's: it is never the focus, nor in the active window.
+  // Drawn as a disabled list's entries: none has the focus, and none is
+  // drawn as in the active window.
   option->state &= ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus);
   option->palette.setCurrentColorGroup(QPalette::Disabled);
 }

@@ -27,7 +27,7 @@ class BoardDisplay : public BoardView {
   BoardDisplay(const QObject& window, const GameBoard& board, FocusPolicy& focus, NewsAtRest& news,
                TimerGate& timers);
 
-  // Every field, as the window opens.
+  // Shows every field, as the window opens.
   void ShowWholeBoard();
 
  private:

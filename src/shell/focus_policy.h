@@ -14,8 +14,8 @@ class Narrator;
 
 // Where the keyboard focus may go in the main window. A key pressed twice on
 // a button that trades trades twice, so the focus is never handed to one.
-// A trade button says its good's price and holding as it takes the focus,
-// as they are then.
+// A trade button, as it takes the focus, is described to a screen reader by
+// its good's price and holding as they are then.
 class FocusPolicy : public QObject {
  public:
   using Buttons = std::array<QPushButton*, kGameButtonCount>;

@@ -111,9 +111,9 @@ void MainWindow::BuildClientArea() {
   weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
   // Shoot fires the weapon picked, not the one the focus is on: a screen
   // reader says which is which.
-  weapon_list_->SayWhetherPicked({.picked = Words("Speech", "%1, picked"),
-                                  .not_picked = Words("Speech", "%1, not picked"),
-                                  .unnamed = Words("Speech", "no name")});
+  weapon_list_->NameEntriesByPick({.picked = Words("Speech", "%1, picked"),
+                                   .not_picked = Words("Speech", "%1, not picked"),
+                                   .unnamed = Words("Speech", "no name")});
   location_list_->setAccessibleName(Translated(Words("MainWindow", "Location")));
   // The trip strip tells how the trip goes, as a status bar would; a screen
   // reader then reads its progress when asked, rather than step by step

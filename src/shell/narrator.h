@@ -82,7 +82,7 @@ class Narrator {
 
   const GameBoard& board_;
   bool begun_ = false;
-  std::vector<SpokenLine> welcome_;  // until said
+  std::vector<SpokenLine> welcome_;  // the welcome, until it is taken
   Values told_;
   bool message_written_ = false;
   bool weapons_cleared_ = false;

@@ -28,8 +28,9 @@ void NewsAtRest::MessageWritten() {
 void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
 
 void NewsAtRest::SayNews() {
-  // A dialog may not have the keyboard yet as it opens, and would then be
-  // heard after the news.
+  // A dialog that has just opened may not have the keyboard yet; it holds
+  // the news all the same, or the news would be said first and the dialog
+  // heard after it.
   QWidget* dialog = QApplication::activeModalWidget();
   held_ = !window_.isActiveWindow() || dialog != nullptr;
   if (held_) {
@@ -44,8 +45,8 @@ void NewsAtRest::SayNews() {
 }
 
 // The player is back from a dialog, or from today's high scores: what
-// waited for them is said once the timers rest again.
-void NewsAtRest::SayHeldNews() {
+// waited for them is said once the timers, woken here, rest again.
+void NewsAtRest::WakeForHeldNews() {
   if (held_) timers_.Wake();
 }
 
@@ -53,7 +54,7 @@ bool NewsAtRest::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->isModal()) {
     watched->removeEventFilter(this);
-    SayHeldNews();
+    WakeForHeldNews();
   }
   return QObject::eventFilter(watched, event);
 }

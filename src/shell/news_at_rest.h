@@ -21,25 +21,26 @@ class NewsAtRest : public QObject {
   NewsAtRest(const NewsAtRest&) = delete;
   NewsAtRest& operator=(const NewsAtRest&) = delete;
 
-  // The writes the narrator hears of as they come, each as the window is told
-  // of it and before it shows it.
+  // The two writes that the board's values cannot show, the message line
+  // and the weapons cleared, passed to the narrator as they happen, before
+  // the window shows them.
   void MessageWritten();
   void WeaponsCleared();
   // The window has the keyboard again.
-  void WindowActivated() { SayHeldNews(); }
+  void WindowActivated() { WakeForHeldNews(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SayNews();
-  void SayHeldNews();
+  void WakeForHeldNews();
 
   const QWidget& window_;
   Narrator& narrator_;
   Announcer& announcer_;
   TimerGate& timers_;
-  bool held_ = false;  // for the player's return to the window
+  bool held_ = false;  // news not yet said, kept for the player's return
 };
 
 }  // namespace brevix
