@@ -1,6 +1,8 @@
 #include "shell/narrator.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,14 +26,34 @@ QString WeaponNames(std::vector<Text>::const_iterator first,
   return names.join(QStringLiteral(", "));
 }
 
+// The news of each topic as it is found, said in Topic order whatever order
+// it was found in.
+class NewsByTopic {
+ public:
+  void Add(Topic topic, QString line) { lines_[static_cast<int>(topic)] = std::move(line); }
+
+  std::vector<SpokenLine> InTopicOrder() const {
+    std::vector<SpokenLine> news;
+    for (int topic = 0; topic < kTopicCount; ++topic) {
+      if (lines_[topic]) news.push_back({Topic(topic), *lines_[topic]});
+    }
+    return news;
+  }
+
+ private:
+  std::array<std::optional<QString>, kTopicCount> lines_;
+};
+
 }  // namespace
 
 void Narrator::Begin() {
   begun_ = true;
   told_ = OnTheBoard();
-  welcome_ = {{Topic::Message, Translated(board_.MessageText())},
-              {Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
-              {Topic::Cash, CashLine()}};
+  NewsByTopic welcome;
+  welcome.Add(Topic::Message, Translated(board_.MessageText()));
+  welcome.Add(Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)}));
+  welcome.Add(Topic::Cash, CashLine());
+  welcome_ = welcome.InTopicOrder();
   message_written_ = false;
   weapons_cleared_ = false;
 }
@@ -39,17 +61,19 @@ void Narrator::Begin() {
 std::vector<SpokenLine> Narrator::TakeNews() {
   if (!begun_ || !board_.LocationListEnabled()) return {};
   const Values now = OnTheBoard();
-  std::vector<SpokenLine> news = std::exchange(welcome_, {});
-  if (now.day != told_.day) news.push_back({Topic::Arrival, ArrivalLine()});
-  if (message_written_) news.push_back({Topic::Message, Translated(board_.MessageText())});
-  if (now.cash != told_.cash) news.push_back({Topic::Cash, CashLine()});
-  if (now.holdings != told_.holdings) news.push_back({Topic::Holdings, HoldingsLine()});
+  NewsByTopic found;
+  if (now.day != told_.day) found.Add(Topic::Arrival, ArrivalLine());
+  if (message_written_) found.Add(Topic::Message, Translated(board_.MessageText()));
+  if (now.cash != told_.cash) found.Add(Topic::Cash, CashLine());
+  if (now.holdings != told_.holdings) found.Add(Topic::Holdings, HoldingsLine());
   if (const QString weapons = WeaponsLine(); !weapons.isEmpty()) {
-    news.push_back({Topic::Weapons, weapons});
+    found.Add(Topic::Weapons, weapons);
   }
   if (now.rank != told_.rank) {
-    news.push_back({Topic::Rank, Translated(Words("Speech", "Rank: %1"), {Translated(now.rank)})});
+    found.Add(Topic::Rank, Translated(Words("Speech", "Rank: %1"), {Translated(now.rank)}));
   }
+  std::vector<SpokenLine> news = std::exchange(welcome_, {});
+  for (SpokenLine& line : found.InTopicOrder()) news.push_back(std::move(line));
   told_ = now;
   message_written_ = false;
   weapons_cleared_ = false;

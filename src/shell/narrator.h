@@ -11,8 +11,9 @@
 namespace brevix {
 
 // What a screen reader hears of the game, by topic. When several come
-// together they are said in this order: where the player is, what happened,
-// then what it changed.
+// together they are said in this order, and in no other: where the player
+// is, what happened, then what it changed. A new topic goes where it is to
+// be said.
 enum class Topic {
   Arrival,   // a trip's end: the place, the day and every good with its price
   Message,   // the message line: who was met and what they said, a punch, a shot;
@@ -22,7 +23,11 @@ enum class Topic {
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
+  // Not a topic: how many there are.
+  Count
 };
+
+inline constexpr int kTopicCount = static_cast<int>(Topic::Count);
 
 struct SpokenLine {
   Topic topic;

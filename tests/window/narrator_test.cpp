@@ -230,6 +230,30 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
                                      {Topic::Cash, "Cash 20"}}));
 }
 
+// News of every topic at once is said in the order of the Topic enum,
+// whatever order the board was written in: the enum is where a topic's
+// place is set, for a new one too.
+TEST(Narrator, SaysTheTopicsInTheOrderOfTheirEnum) {
+  ScriptedBoard game;
+  Narrator narrator(game.board);
+  Relay relay(narrator);
+  game.board.SetView(&relay);
+  narrator.Begin();
+  narrator.TakeNews();  // the welcome
+
+  game.board.SetRankPanel(Text::AsIs("Boss"));
+  game.board.AppendWeapon(Text::AsIs("Bat"));
+  game.board.SetHolding(Commodity::Acid, 3);
+  game.board.SetCash(70);
+  game.board.SetMessageLine(Text::AsIs("Hi"));
+  game.board.SetDayCount(4);
+  std::vector<Topic> heard;
+  for (const SpokenLine& line : narrator.TakeNews()) heard.push_back(line.topic);
+
+  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Arrival, Topic::Message, Topic::Cash, Topic::Holdings,
+                                       Topic::Weapons, Topic::Rank}));
+}
+
 // Before the game begins nothing is news; as it begins the player is
 // welcomed with the day and the cash, and what the board held then, weapons
 // and rank included, is not news after that.
