@@ -49,11 +49,9 @@ class NewsByTopic {
 void Narrator::Begin() {
   begun_ = true;
   told_ = OnTheBoard();
-  NewsByTopic welcome;
-  welcome.Add(Topic::Message, Translated(board_.MessageText()));
-  welcome.Add(Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)}));
-  welcome.Add(Topic::Cash, CashLine());
-  welcome_ = welcome.InTopicOrder();
+  welcome_ = {{Topic::Message, Translated(board_.MessageText())},
+              {Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
+              {Topic::Cash, CashLine()}};
   message_written_ = false;
   weapons_cleared_ = false;
 }
