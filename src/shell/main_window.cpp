@@ -45,8 +45,15 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   }
   focus_.emplace(*this, buttons, narrator_);
   news_.emplace(*this, narrator_, *announcer_, timers_);
-  display_.emplace(*this, board_, *focus_, *news_, timers_);
-  board_.SetView(&*display_);
+  display_.emplace(*this, board_, *focus_);
+  // Each write of the board reaches, in this order: the narrator and the
+  // news, so that it is news before anything its showing sets off; the
+  // display, which shows it; the timers' gate, which wakes the timers to a
+  // board already shown.
+  board_.AddView(narrator_);
+  board_.AddView(*news_);
+  board_.AddView(*display_);
+  timers_.WatchBoard(board_);
   display_->ShowWholeBoard();
   ConnectEventWiring(*this, game_);
 
@@ -59,7 +66,7 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   setGeometry(QRect(client_on_screen - centralWidget()->pos(), size()));
 }
 
-MainWindow::~MainWindow() { board_.SetView(nullptr); }
+MainWindow::~MainWindow() { board_.RemoveViews(); }
 
 void MainWindow::Start() {
   emit Load();
@@ -130,7 +137,7 @@ void MainWindow::BuildClientArea() {
     board_.SelectLocation(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
   });
   connect(weapon_list_, &ListBox::PickedUnheard, this,
-          [this](int row) { announcer_->Say({weapon_list_->Spoken(row)}); });
+          [this](int row) { news_->SayPickedAgain(weapon_list_->Spoken(row)); });
 }
 
 void MainWindow::BuildMenu() {
@@ -182,8 +189,7 @@ void MainWindow::BuildKeys() {
   where->setObjectName(ToQString(main_window::WhereAmI));
   where->setShortcut(kWhereAmIKey);
   addAction(where);
-  connect(where, &QAction::triggered, this,
-          [this] { announcer_->Say(narrator_.WhereThePlayerIs()); });
+  connect(where, &QAction::triggered, this, [this] { news_->SayWhereThePlayerIs(); });
 
   // The File menu by keyboard, as on the desktop: F10, or Alt and the
   // menu's first letter. Its caption shows no underlined letter, as

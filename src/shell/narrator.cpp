@@ -56,6 +56,11 @@ void Narrator::Begin() {
   weapons_cleared_ = false;
 }
 
+void Narrator::FieldWritten(BoardField field, int /*index*/) {
+  if (field == BoardField::MessageLine) message_written_ = true;
+  if (field == BoardField::WeaponsCleared) weapons_cleared_ = true;
+}
+
 std::vector<SpokenLine> Narrator::TakeNews() {
   if (!begun_ || !board_.LocationListEnabled()) return {};
   const Values now = OnTheBoard();

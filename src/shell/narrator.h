@@ -42,7 +42,11 @@ struct SpokenLine {
 // watchers' writes at every tick do; every write of the message line is
 // news, though: the same shot fired twice is heard twice. A trip is told
 // when it arrives, all at once, what the player acts on first.
-class Narrator {
+//
+// It listens to the board for the two writes that the board's values cannot
+// show: the message line, news at every write, even of the line it held;
+// and the weapons cleared, though the same ones come back.
+class Narrator : public BoardView {
  public:
   explicit Narrator(const GameBoard& board) : board_(board) {}
 
@@ -50,11 +54,6 @@ class Narrator {
   // all as it opens. Until then nothing is news; from then on, the first
   // news is the welcome, with the day and the cash.
   void Begin();
-  // The two writes that the board's values cannot show, as the window is
-  // told of them: the message line, news at every write, even of the line it
-  // held; and the weapons cleared, though the same ones come back.
-  void MessageWritten() { message_written_ = true; }
-  void WeaponsCleared() { weapons_cleared_ = true; }
   // The welcome, the first time; then one line for each topic whose news
   // the player has not heard, in topic order. They have heard it from then
   // on. Nothing during a trip.
@@ -72,6 +71,8 @@ class Narrator {
   QString GoodLine(Commodity good) const;
 
  private:
+  void FieldWritten(BoardField field, int index) override;
+
   struct Values {
     double cash = 0;
     double day = 0;

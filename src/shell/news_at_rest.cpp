@@ -18,14 +18,15 @@ NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& ann
 
 NewsAtRest::~NewsAtRest() { timers_.OnRest(nullptr); }
 
-void NewsAtRest::MessageWritten() {
+void NewsAtRest::FieldWritten(BoardField field, int /*index*/) {
   // A line that changed nothing, such as the same shot twice, is news too:
   // it wakes the timers as a change would, so that it is said once they rest.
-  narrator_.MessageWritten();
-  timers_.Wake();
+  if (field == BoardField::MessageLine) timers_.Wake();
 }
 
-void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
+void NewsAtRest::SayWhereThePlayerIs() { announcer_.Say(narrator_.WhereThePlayerIs()); }
+
+void NewsAtRest::SayPickedAgain(const QString& entry) { announcer_.Say({entry}); }
 
 void NewsAtRest::SayNews() {
   // A dialog that has just opened may not have the keyboard yet; it holds

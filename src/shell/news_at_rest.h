@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include "core/game_board.h"
 
 class QWidget;
 
@@ -14,18 +17,19 @@ class TimerGate;
 // set off, the watchers' work included, has happened by then, and the player
 // hears it in one go. News waits while a dialog, today's high scores or
 // another program has the keyboard: the player hears it on coming back.
-class NewsAtRest : public QObject {
+// What the player asks to hear is said at once.
+class NewsAtRest : public QObject, public BoardView {
  public:
   NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers);
   ~NewsAtRest() override;
   NewsAtRest(const NewsAtRest&) = delete;
   NewsAtRest& operator=(const NewsAtRest&) = delete;
 
-  // The two writes that the board's values cannot show, the message line
-  // and the weapons cleared, passed to the narrator as they happen, before
-  // the window shows them.
-  void MessageWritten();
-  void WeaponsCleared();
+  // Where the player is, in full, for the key that asks for it.
+  void SayWhereThePlayerIs();
+  // A list's entry picked again, which a screen reader hears nothing of by
+  // itself.
+  void SayPickedAgain(const QString& entry);
   // The window has the keyboard again.
   void WindowActivated() { WakeForHeldNews(); }
 
@@ -33,6 +37,8 @@ class NewsAtRest : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A write of the message line is news, even of the line it held.
+  void FieldWritten(BoardField field, int index) override;
   void SayNews();
   void WakeForHeldNews();
 

@@ -27,6 +27,15 @@ void TimerGate::Switch(GameTimer timer, bool on) {
   Apply(gated);
 }
 
+void TimerGate::WatchBoard(GameBoard& board) {
+  board_ = &board;
+  board.AddView(*this);
+}
+
+void TimerGate::FieldWritten(BoardField /*field*/, int /*index*/) {
+  BoardChanged(board_->Revision());
+}
+
 void TimerGate::BoardChanged(std::uint64_t revision) {
   if (revision == board_revision_) return;
   board_revision_ = revision;

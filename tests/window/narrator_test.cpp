@@ -29,16 +29,6 @@ using testing::EveryGood;
 using testing::ScriptedServices;
 using testing::Spoken;
 
-// The board tells the narrator of the writes it hears of, as the window does.
-struct Relay : BoardView {
-  explicit Relay(Narrator& to) : narrator(to) {}
-  void FieldWritten(BoardField field, int /*index*/) override {
-    if (field == BoardField::MessageLine) narrator.MessageWritten();
-    if (field == BoardField::WeaponsCleared) narrator.WeaponsCleared();
-  }
-  Narrator& narrator;
-};
-
 // A board the game's operations change on scripted services, with no
 // window and no wiring: each test runs the operations itself.
 struct ScriptedBoard {
@@ -64,8 +54,7 @@ TEST_P(Narrated, GivesOneLinePerTopicInOrderOnce) {
   const NarratedCase& row = GetParam();
   ScriptedBoard game;
   Narrator narrator(game.board);
-  Relay relay(narrator);
-  game.board.SetView(&relay);
+  game.board.AddView(narrator);  // listening as in the window
   row.before(game);
   narrator.Begin();
   narrator.TakeNews();  // the welcome
@@ -209,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
   ScriptedBoard game;
   Narrator narrator(game.board);
-  Relay relay(narrator);
-  game.board.SetView(&relay);
+  game.board.AddView(narrator);  // listening as in the window
   narrator.Begin();
   narrator.TakeNews();  // the welcome
 
@@ -236,8 +224,7 @@ TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
 TEST(Narrator, SaysTheTopicsInTheOrderOfTheirEnum) {
   ScriptedBoard game;
   Narrator narrator(game.board);
-  Relay relay(narrator);
-  game.board.SetView(&relay);
+  game.board.AddView(narrator);  // listening as in the window
   narrator.Begin();
   narrator.TakeNews();  // the welcome
 
@@ -260,8 +247,7 @@ TEST(Narrator, SaysTheTopicsInTheOrderOfTheirEnum) {
 TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   ScriptedBoard game;
   Narrator narrator(game.board);
-  Relay relay(narrator);
-  game.board.SetView(&relay);
+  game.board.AddView(narrator);  // listening as in the window
   game.services.AnswerText("gUzi");
   StartUp(game.board, game.services);
   game.board.SetCash(420);
@@ -335,8 +321,7 @@ TEST(Narrator, SaysWhereThePlayerIsOnDemand) {
 TEST(Narrator, TellsTheArsenalAgainWhenTheSameWeaponsComeBack) {
   ScriptedBoard game;
   Narrator narrator(game.board);
-  Relay relay(narrator);
-  game.board.SetView(&relay);
+  game.board.AddView(narrator);  // listening as in the window
   game.board.SetCash(kArsenalCash);
   WatchArsenalOnTick(game.board, game.services);
   narrator.Begin();
