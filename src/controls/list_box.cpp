@@ -109,6 +109,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setUniformItemSizes(false);
   setItemDelegate(new EntryDelegate(this));
+  // The list's own: it turns Qt's selection into the player's picks, which
+  // the wiring carries on.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ListBox::SelectionChanged);
 }

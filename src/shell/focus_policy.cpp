@@ -1,6 +1,5 @@
 #include "shell/focus_policy.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -19,12 +18,7 @@ std::optional<GameButton> ButtonOf(const FocusPolicy::Buttons& buttons, const QW
 }  // namespace
 
 FocusPolicy::FocusPolicy(const QWidget& window, const Buttons& buttons, const Narrator& narrator)
-    : window_(window), buttons_(buttons), narrator_(narrator) {
-  // Qt reports the new focus after the control's FocusIn and before it tells
-  // a screen reader, which then reads the description as it is.
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { FocusTaken(now); });
-}
+    : window_(window), buttons_(buttons), narrator_(narrator) {}
 
 void FocusPolicy::SetButtonEnabled(GameButton button, bool enabled) {
   QPushButton& control = *buttons_[Index(button)];
@@ -57,7 +51,7 @@ bool FocusPolicy::IsTradeButton(const QWidget& control) const {
 // Described at every change, the buttons would flood a screen reader with
 // events, the start's most of all, and it would drop what it was to say. A
 // trade on the button with the focus is told as news instead.
-void FocusPolicy::FocusTaken(QWidget* control) {
+void FocusPolicy::FocusMovedTo(QWidget* control) {
   const std::optional<GameButton> button = ButtonOf(buttons_, control);
   if (!button || !Trades(*button)) return;
   buttons_[Index(*button)]->setAccessibleDescription(narrator_.GoodLine(TradedGood(*button)));

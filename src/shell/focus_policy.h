@@ -28,11 +28,13 @@ class FocusPolicy : public QObject {
   // Weed, where a second Space spends.
   void SetButtonEnabled(GameButton button, bool enabled);
 
+  // The keyboard focus has moved to `control`, or to none.
+  void FocusMovedTo(QWidget* control);
+
  private:
   void MoveFocusOff(const QWidget& control);
   bool TakesFocusSafely(const QWidget& control) const;
   bool IsTradeButton(const QWidget& control) const;
-  void FocusTaken(QWidget* control);
 
   const QWidget& window_;
   Buttons buttons_;

@@ -127,17 +127,6 @@ void MainWindow::BuildClientArea() {
   // while the trip runs and, for the last steps, after it has arrived.
   Child<Frame>(*client, main_window::TripStrip)
       .SetAccessibleRole(QAccessible::StatusBar, Translated(Words("MainWindow", "Trip")));
-
-  // The lists report what the player picks into the board; what a pick then
-  // sets off is up to the event wiring.
-  connect(weapon_list_, &ListBox::Picked, this, [this](int row) {
-    board_.SelectWeapon(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
-  });
-  connect(location_list_, &ListBox::Picked, this, [this](int row) {
-    board_.SelectLocation(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
-  });
-  connect(weapon_list_, &ListBox::PickedUnheard, this,
-          [this](int row) { news_->SayPickedAgain(weapon_list_->Spoken(row)); });
 }
 
 void MainWindow::BuildMenu() {
@@ -189,7 +178,6 @@ void MainWindow::BuildKeys() {
   where->setObjectName(ToQString(main_window::WhereAmI));
   where->setShortcut(kWhereAmIKey);
   addAction(where);
-  connect(where, &QAction::triggered, this, [this] { news_->SayWhereThePlayerIs(); });
 
   // The File menu by keyboard, as on the desktop: F10, or Alt and the
   // menu's first letter. Its caption shows no underlined letter, as
@@ -200,7 +188,6 @@ void MainWindow::BuildKeys() {
   open_menu->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Alt+") + caption.left(1))});
   addAction(open_menu);
-  connect(open_menu, &QAction::triggered, this, &MainWindow::OpenFileMenu);
 }
 
 void MainWindow::OpenFileMenu() {

@@ -36,7 +36,8 @@ void NewsAtRest::SayNews() {
   held_ = !window_.isActiveWindow() || dialog != nullptr;
   if (held_) {
     // A dialog that closes before it ever had the keyboard leaves the window
-    // active all along: its closing is the player's return.
+    // active all along: its closing is the player's return. Its hiding
+    // raises no signal, so an event filter hears of it.
     if (dialog != nullptr) dialog->installEventFilter(this);
     return;
   }

@@ -1,12 +1,17 @@
 #include "shell/wiring.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <optional>
 
 #include "controls/board_label.h"
+#include "controls/child.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
 #include "design/event_wiring.h"
+#include "shell/focus_policy.h"
+#include "shell/news_at_rest.h"
 
 namespace brevix {
 namespace {
@@ -41,6 +46,36 @@ bool Connect(WiredWindow& window, const EventWire& wire, Game& game) {
   return false;
 }
 
+std::optional<std::size_t> Row(int row) {
+  return row < 0 ? std::nullopt : std::optional<std::size_t>(row);
+}
+
+// What the window's own parts do at the player's picks, keys and focus.
+// None runs an operation of the game: each carries a pick into the board,
+// or what a screen reader is to hear to the news and the focus policy,
+// which outlive no connection they are the context of.
+void ConnectWindowParts(WiredWindow& window, GameBoard& board) {
+  QObject& controls = window.Controls();
+  auto& weapons = Child<ListBox>(controls, main_window::WeaponList);
+  auto& places = Child<ListBox>(controls, main_window::PlaceList);
+  NewsAtRest& news = window.News();
+  FocusPolicy& focus = window.Focus();
+  // clang-format off
+  QObject::connect(&weapons, &ListBox::Picked, &controls, [&board](int row) { board.SelectWeapon(Row(row)); });
+  QObject::connect(&places, &ListBox::Picked, &controls, [&board](int row) { board.SelectLocation(Row(row)); });
+  QObject::connect(&weapons, &ListBox::PickedUnheard, &news,
+                   [&news, &weapons](int row) { news.SayPickedAgain(weapons.Spoken(row)); });
+  QObject::connect(&Child<QAction>(controls, main_window::WhereAmI), &QAction::triggered, &news,
+                   [&news] { news.SayWhereThePlayerIs(); });
+  QObject::connect(&Child<QAction>(controls, main_window::OpenFileMenu), &QAction::triggered, &controls,
+                   [&window] { window.OpenFileMenu(); });
+  // Qt reports the new focus after the control's FocusIn and before it tells
+  // a screen reader, which then reads the description as it is.
+  QObject::connect(qApp, &QApplication::focusChanged, &focus,
+                   [&focus](QWidget*, QWidget* now) { focus.FocusMovedTo(now); });
+  // clang-format on
+}
+
 }  // namespace
 
 void ConnectEventWiring(WiredWindow& window, Game& game) {
@@ -50,6 +85,7 @@ void ConnectEventWiring(WiredWindow& window, Game& game) {
              static_cast<int>(wire.source.Text().size()), wire.source.Text().data());
     }
   }
+  ConnectWindowParts(window, game.board);
 }
 
 }  // namespace brevix
