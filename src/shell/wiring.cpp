@@ -52,8 +52,8 @@ std::optional<std::size_t> Row(int row) {
 
 // What the window's own parts do at the player's picks, keys and focus.
 // None runs an operation of the game: each carries a pick into the board,
-// or what a screen reader is to hear to the news and the focus policy,
-// which outlive no connection they are the context of.
+// or what a screen reader is to hear to the news or the focus policy. Each
+// of those two is its connections' context, so they go when it goes.
 void ConnectWindowParts(WiredWindow& window, GameBoard& board) {
   QObject& controls = window.Controls();
   auto& weapons = Child<ListBox>(controls, main_window::WeaponList);
