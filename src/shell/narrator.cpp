@@ -34,8 +34,10 @@ class NewsByTopic {
 
   std::vector<SpokenLine> InTopicOrder() const {
     std::vector<SpokenLine> news;
-    for (int topic = 0; topic < kTopicCount; ++topic) {
-      if (lines_[topic]) news.push_back({Topic(topic), *lines_[topic]});
+    int topic = 0;
+    for (const std::optional<QString>& line : lines_) {
+      if (line) news.push_back({Topic(topic), *line});
+      ++topic;
     }
     return news;
   }

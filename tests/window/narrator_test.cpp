@@ -253,6 +253,7 @@ TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   game.board.SetCash(420);
   game.board.ClearWeapons();  // a list emptied and filled anew before the game begins
   game.board.AppendWeapon(Text::AsIs("Bat"));
+  game.board.SetMessageLine(kOpeningMessage);  // and the line written again
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 
   narrator.Begin();
