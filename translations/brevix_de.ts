@@ -86,6 +86,10 @@ deine Kohle und für jeden Stoff den Preis und wie viel du davon dabei hast.
 F10 öffnet das Menü Datei.
 </translation>
     </message>
+    <message>
+        <source>A key for each move, from anywhere in the game&apos;s window:</source>
+        <translation>Eine Taste für jeden Zug, überall im Spielfenster:</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -104,6 +108,81 @@ F10 öffnet das Menü Datei.
     <message>
         <source>ok</source>
         <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Umschalt+%1</translation>
+    </message>
+    <message>
+        <source>Buy one weed</source>
+        <translation>Einmal Gras kaufen</translation>
+    </message>
+    <message>
+        <source>Sell one weed</source>
+        <translation>Einmal Gras verticken</translation>
+    </message>
+    <message>
+        <source>Buy one acid</source>
+        <translation>Einmal Acid kaufen</translation>
+    </message>
+    <message>
+        <source>Sell one acid</source>
+        <translation>Einmal Acid verticken</translation>
+    </message>
+    <message>
+        <source>Buy one cocaine</source>
+        <translation>Einmal Koks kaufen</translation>
+    </message>
+    <message>
+        <source>Sell one cocaine</source>
+        <translation>Einmal Koks verticken</translation>
+    </message>
+    <message>
+        <source>Buy one heroin</source>
+        <translation>Einmal Heroin kaufen</translation>
+    </message>
+    <message>
+        <source>Sell one heroin</source>
+        <translation>Einmal Heroin verticken</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Zuhauen</translation>
+    </message>
+    <message>
+        <source>Shoot the weapon picked</source>
+        <translation>Mit der ausgesuchten Knarre ballern</translation>
+    </message>
+    <message>
+        <source>Pick the previous weapon</source>
+        <translation>Die vorige Knarre aussuchen</translation>
+    </message>
+    <message>
+        <source>Pick the next weapon</source>
+        <translation>Die nächste Knarre aussuchen</translation>
+    </message>
+    <message>
+        <source>Go to the Location list</source>
+        <translation>Zur Liste Ort springen</translation>
+    </message>
+    <message>
+        <source>Not during a trip.</source>
+        <translation>Nicht während der Reise.</translation>
+    </message>
+    <message>
+        <source>Choose a place first.</source>
+        <translation>Such dir erst nen Ort aus.</translation>
+    </message>
+    <message>
+        <source>One punch per stop.</source>
+        <translation>Nur einmal zuhauen pro Halt.</translation>
+    </message>
+    <message>
+        <source>You have no weapon.</source>
+        <translation>Du hast keine Knarre.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +696,26 @@ F10 öffnet das Menü Datei.
     <message>
         <source>%1 Day %2 %3</source>
         <translation>%1 Tag %2 %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Zuhauen gesperrt</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Ballern wieder frei</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Ballern gesperrt</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ el día, tu pasta, y de cada género su precio y cuánto llevas encima.
 F10 abre el menú Archivo.
 </translation>
     </message>
+    <message>
+        <source>A key for each move, from anywhere in the game&apos;s window:</source>
+        <translation>Una tecla para cada jugada, desde cualquier parte de la ventana del juego:</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -104,6 +108,81 @@ F10 abre el menú Archivo.
     <message>
         <source>ok</source>
         <translation>vale</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Mayús+%1</translation>
+    </message>
+    <message>
+        <source>Buy one weed</source>
+        <translation>Pillar una dosis de maría</translation>
+    </message>
+    <message>
+        <source>Sell one weed</source>
+        <translation>Pasar una dosis de maría</translation>
+    </message>
+    <message>
+        <source>Buy one acid</source>
+        <translation>Pillar una dosis de ácido</translation>
+    </message>
+    <message>
+        <source>Sell one acid</source>
+        <translation>Pasar una dosis de ácido</translation>
+    </message>
+    <message>
+        <source>Buy one cocaine</source>
+        <translation>Pillar una dosis de farlopa</translation>
+    </message>
+    <message>
+        <source>Sell one cocaine</source>
+        <translation>Pasar una dosis de farlopa</translation>
+    </message>
+    <message>
+        <source>Buy one heroin</source>
+        <translation>Pillar una dosis de caballo</translation>
+    </message>
+    <message>
+        <source>Sell one heroin</source>
+        <translation>Pasar una dosis de caballo</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Shoot the weapon picked</source>
+        <translation>Disparar el hierro elegido</translation>
+    </message>
+    <message>
+        <source>Pick the previous weapon</source>
+        <translation>Elegir el hierro anterior</translation>
+    </message>
+    <message>
+        <source>Pick the next weapon</source>
+        <translation>Elegir el hierro siguiente</translation>
+    </message>
+    <message>
+        <source>Go to the Location list</source>
+        <translation>Ir a la lista Lugar</translation>
+    </message>
+    <message>
+        <source>Not during a trip.</source>
+        <translation>No durante el viaje.</translation>
+    </message>
+    <message>
+        <source>Choose a place first.</source>
+        <translation>Primero escoge un sitio.</translation>
+    </message>
+    <message>
+        <source>One punch per stop.</source>
+        <translation>Solo un golpe por parada.</translation>
+    </message>
+    <message>
+        <source>You have no weapon.</source>
+        <translation>No tienes ningún hierro.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +696,26 @@ F10 abre el menú Archivo.
     <message>
         <source>%1 Day %2 %3</source>
         <translation>%1 Día %2 %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Pegar bloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Disparar desbloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Disparar bloqueado</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ le jour, tes thunes, et pour chaque came son prix et combien tu en as sur toi.
 F10 ouvre le menu Fichier.
 </translation>
     </message>
+    <message>
+        <source>A key for each move, from anywhere in the game&apos;s window:</source>
+        <translation>Une touche pour chaque coup, de partout dans la fenêtre du jeu :</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -104,6 +108,81 @@ F10 ouvre le menu Fichier.
     <message>
         <source>ok</source>
         <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Maj+%1</translation>
+    </message>
+    <message>
+        <source>Buy one weed</source>
+        <translation>Pécho une dose de beuh</translation>
+    </message>
+    <message>
+        <source>Sell one weed</source>
+        <translation>Refiler une dose de beuh</translation>
+    </message>
+    <message>
+        <source>Buy one acid</source>
+        <translation>Pécho une dose d&apos;acide</translation>
+    </message>
+    <message>
+        <source>Sell one acid</source>
+        <translation>Refiler une dose d&apos;acide</translation>
+    </message>
+    <message>
+        <source>Buy one cocaine</source>
+        <translation>Pécho une dose de coke</translation>
+    </message>
+    <message>
+        <source>Sell one cocaine</source>
+        <translation>Refiler une dose de coke</translation>
+    </message>
+    <message>
+        <source>Buy one heroin</source>
+        <translation>Pécho une dose d&apos;héroïne</translation>
+    </message>
+    <message>
+        <source>Sell one heroin</source>
+        <translation>Refiler une dose d&apos;héroïne</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Cogner</translation>
+    </message>
+    <message>
+        <source>Shoot the weapon picked</source>
+        <translation>Tirer avec le flingue choisi</translation>
+    </message>
+    <message>
+        <source>Pick the previous weapon</source>
+        <translation>Choisir le flingue d&apos;avant</translation>
+    </message>
+    <message>
+        <source>Pick the next weapon</source>
+        <translation>Choisir le flingue suivant</translation>
+    </message>
+    <message>
+        <source>Go to the Location list</source>
+        <translation>Aller à la liste Lieu</translation>
+    </message>
+    <message>
+        <source>Not during a trip.</source>
+        <translation>Pas pendant le voyage.</translation>
+    </message>
+    <message>
+        <source>Choose a place first.</source>
+        <translation>Choisis d&apos;abord un coin.</translation>
+    </message>
+    <message>
+        <source>One punch per stop.</source>
+        <translation>Un seul coup de poing par étape.</translation>
+    </message>
+    <message>
+        <source>You have no weapon.</source>
+        <translation>T&apos;as pas de flingue.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +696,26 @@ F10 ouvre le menu Fichier.
     <message>
         <source>%1 Day %2 %3</source>
         <translation>%1 Jour %2 %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Cogner verrouillé</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Flinguer déverrouillé</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Flinguer verrouillé</translation>
     </message>
 </context>
 <context>

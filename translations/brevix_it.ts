@@ -86,6 +86,10 @@ la tua grana, e di ogni roba il prezzo e quanta ne hai addosso. F10 apre
 il menu File.
 </translation>
     </message>
+    <message>
+        <source>A key for each move, from anywhere in the game&apos;s window:</source>
+        <translation>Un tasto per ogni mossa, da qualsiasi punto della finestra del gioco:</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -104,6 +108,81 @@ il menu File.
     <message>
         <source>ok</source>
         <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Maiusc+%1</translation>
+    </message>
+    <message>
+        <source>Buy one weed</source>
+        <translation>Piglia una dose d&apos;erba</translation>
+    </message>
+    <message>
+        <source>Sell one weed</source>
+        <translation>Molla una dose d&apos;erba</translation>
+    </message>
+    <message>
+        <source>Buy one acid</source>
+        <translation>Piglia una dose d&apos;acido</translation>
+    </message>
+    <message>
+        <source>Sell one acid</source>
+        <translation>Molla una dose d&apos;acido</translation>
+    </message>
+    <message>
+        <source>Buy one cocaine</source>
+        <translation>Piglia una dose di coca</translation>
+    </message>
+    <message>
+        <source>Sell one cocaine</source>
+        <translation>Molla una dose di coca</translation>
+    </message>
+    <message>
+        <source>Buy one heroin</source>
+        <translation>Piglia una dose d&apos;eroina</translation>
+    </message>
+    <message>
+        <source>Sell one heroin</source>
+        <translation>Molla una dose d&apos;eroina</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Mena</translation>
+    </message>
+    <message>
+        <source>Shoot the weapon picked</source>
+        <translation>Spara col ferro scelto</translation>
+    </message>
+    <message>
+        <source>Pick the previous weapon</source>
+        <translation>Scegli il ferro precedente</translation>
+    </message>
+    <message>
+        <source>Pick the next weapon</source>
+        <translation>Scegli il ferro successivo</translation>
+    </message>
+    <message>
+        <source>Go to the Location list</source>
+        <translation>Vai alla lista Posto</translation>
+    </message>
+    <message>
+        <source>Not during a trip.</source>
+        <translation>Non durante il viaggio.</translation>
+    </message>
+    <message>
+        <source>Choose a place first.</source>
+        <translation>Prima scegli un posto.</translation>
+    </message>
+    <message>
+        <source>One punch per stop.</source>
+        <translation>Un pugno solo per tappa.</translation>
+    </message>
+    <message>
+        <source>You have no weapon.</source>
+        <translation>Non hai nessun ferro.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +696,26 @@ il menu File.
     <message>
         <source>%1 Day %2 %3</source>
         <translation>%1 Giorno %2 %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Mena bloccato</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Spara sbloccato</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Spara bloccato</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ sua grana, e de cada bagulho o preço e quanto você tem na mão. F10 abre
 o menu Arquivo.
 </translation>
     </message>
+    <message>
+        <source>A key for each move, from anywhere in the game&apos;s window:</source>
+        <translation>Uma tecla para cada jogada, de qualquer lugar da janela do jogo:</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -104,6 +108,81 @@ o menu Arquivo.
     <message>
         <source>ok</source>
         <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Shift+%1</translation>
+    </message>
+    <message>
+        <source>Buy one weed</source>
+        <translation>Pega uma dose de maconha</translation>
+    </message>
+    <message>
+        <source>Sell one weed</source>
+        <translation>Solta uma dose de maconha</translation>
+    </message>
+    <message>
+        <source>Buy one acid</source>
+        <translation>Pega uma dose de ácido</translation>
+    </message>
+    <message>
+        <source>Sell one acid</source>
+        <translation>Solta uma dose de ácido</translation>
+    </message>
+    <message>
+        <source>Buy one cocaine</source>
+        <translation>Pega uma dose de cocaína</translation>
+    </message>
+    <message>
+        <source>Sell one cocaine</source>
+        <translation>Solta uma dose de cocaína</translation>
+    </message>
+    <message>
+        <source>Buy one heroin</source>
+        <translation>Pega uma dose de heroína</translation>
+    </message>
+    <message>
+        <source>Sell one heroin</source>
+        <translation>Solta uma dose de heroína</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Bate</translation>
+    </message>
+    <message>
+        <source>Shoot the weapon picked</source>
+        <translation>Atira com o ferro escolhido</translation>
+    </message>
+    <message>
+        <source>Pick the previous weapon</source>
+        <translation>Escolhe o ferro anterior</translation>
+    </message>
+    <message>
+        <source>Pick the next weapon</source>
+        <translation>Escolhe o próximo ferro</translation>
+    </message>
+    <message>
+        <source>Go to the Location list</source>
+        <translation>Vai pra lista Lugar</translation>
+    </message>
+    <message>
+        <source>Not during a trip.</source>
+        <translation>Não durante a viagem.</translation>
+    </message>
+    <message>
+        <source>Choose a place first.</source>
+        <translation>Escolhe um lugar primeiro.</translation>
+    </message>
+    <message>
+        <source>One punch per stop.</source>
+        <translation>Só um soco por parada.</translation>
+    </message>
+    <message>
+        <source>You have no weapon.</source>
+        <translation>Você não tem nenhum ferro.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +696,26 @@ o menu Arquivo.
     <message>
         <source>%1 Day %2 %3</source>
         <translation>%1 Dia %2 %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>Punch locked</source>
+        <translation>Bate bloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot unlocked</source>
+        <translation>Atira desbloqueado</translation>
+    </message>
+    <message>
+        <source>Shoot locked</source>
+        <translation>Atira bloqueado</translation>
     </message>
 </context>
 <context>

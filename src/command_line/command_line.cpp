@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+
+#include "design/move_keys.h"
 
 namespace brevix {
 namespace {
@@ -21,6 +24,31 @@ constexpr GameWords kUsage =
           "In the game, F5 has a screen reader say where you are: the place, the day,\n"
           "your cash, and each good's price and how much of it you hold. F10 opens\n"
           "the File menu.\n");
+
+constexpr GameWords kMoveKeysHeading =
+    Words("CommandLine", "A key for each move, from anywhere in the game's window:");
+
+// The characters a terminal shows of UTF-8 text: every byte but those that
+// go on a character.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The move keys, one a line, as the game's window has them, each key as
+// the player's keyboard prints it and its move in the player's words.
+std::string MoveKeysHelp(const TerminalTranslation& localize) {
+  const std::string shift = localize(kShiftKeyPattern);
+  std::size_t widest = 0;
+  for (const MoveKey& key : kMoveKeys) widest = std::max(widest, Columns(KeyName(key.key, shift)));
+  std::string help = localize(kMoveKeysHeading) + '\n';
+  for (const MoveKey& key : kMoveKeys) {
+    const std::string name = KeyName(key.key, shift);
+    help += "  " + name + std::string(widest - Columns(name) + 2, ' ') + localize(key.says) + '\n';
+  }
+  return help;
+}
 
 constexpr std::string_view kVersionLine = "brevix " BREVIX_VERSION "\n";
 constexpr GameWords kNotice =
@@ -68,8 +96,8 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& argume
   for (const std::string_view argument : arguments) {
     if (IsOwnOption(argument)) {
       if (answer.empty()) {
-        answer =
-            argument == "--help" ? localize(kUsage) : std::string(kVersionLine) + localize(kNotice);
+        answer = argument == "--help" ? localize(kUsage) + '\n' + MoveKeysHelp(localize)
+                                      : std::string(kVersionLine) + localize(kNotice);
       }
       continue;
     }

@@ -144,11 +144,13 @@ void ListBox::ShowInserted(int row, const QString& text) {
   const QScopedValueRollback guard(showing_board_, true);
   insertItem(row, text);
   MarkPicked();
+  DescribeEmptiness();
 }
 
 void ListBox::ShowCleared() {
   const QScopedValueRollback guard(showing_board_, true);
   clear();
+  DescribeEmptiness();
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
@@ -185,6 +187,20 @@ void ListBox::SetLocked(bool locked) {
 void ListBox::NameEntriesByPick(const PickWords& words) {
   pick_words_ = words;
   MarkPicked();
+}
+
+void ListBox::DescribeWhenEmpty(const GameWords& words) {
+  empty_words_ = words;
+  described_ = accessibleDescription();
+  DescribeEmptiness();
+}
+
+// Told only when it changes, so that a write of the board that leaves the
+// list as full or as empty as it was raises no event.
+void ListBox::DescribeEmptiness() {
+  if (!empty_words_) return;
+  const QString description = count() == 0 ? Translated(*empty_words_) : described_;
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 QString ListBox::Spoken(int row) const {

@@ -50,6 +50,10 @@ class ListBox : public QListWidget {
   // An entry as a screen reader hears it.
   QString Spoken(int row) const;
 
+  // Has a screen reader hear the list described by `words` while it holds no
+  // entry, as it hears the entries' count otherwise.
+  void DescribeWhenEmpty(const GameWords& words);
+
  signals:
   // The player selected `row`: first reported into the board...
   void Picked(int row);
@@ -77,12 +81,15 @@ class ListBox : public QListWidget {
   // Tells a screen reader that the focus is on `row` of the list.
   void TellFocusOn(int row);
   void MarkPicked();
+  void DescribeEmptiness();
 
   static constexpr int kNoRow = -1;
   bool showing_board_ = false;
   bool locked_ = false;
   Qt::FocusPolicy unlocked_focus_policy_ = Qt::StrongFocus;
   std::optional<PickWords> pick_words_;
+  std::optional<GameWords> empty_words_;
+  QString described_;  // the list's own description, while it holds entries
   // The entry a screen reader was last told has the focus, and the one it
   // had been told of when the key or click now handled came in.
   int told_row_ = kNoRow;

@@ -53,8 +53,14 @@ void BoardDisplay::FieldWritten(BoardField field, int index) {
   switch (field) {
     case BoardField::Cash: cash_field_->Write(ToQString(board_.CashText())); break;
     case BoardField::DayCount: day_field_->Write(NumberText(board_.DayCount())); break;
-    case BoardField::Price: price_fields_[index]->Write(NumberText(board_.Price(good))); break;
-    case BoardField::Holding: holding_fields_[index]->Write(NumberText(board_.Holding(good))); break;
+    case BoardField::Price:
+      price_fields_[index]->Write(NumberText(board_.Price(good)));
+      focus_.GoodWritten(good);
+      break;
+    case BoardField::Holding:
+      holding_fields_[index]->Write(NumberText(board_.Holding(good)));
+      focus_.GoodWritten(good);
+      break;
     case BoardField::WeaponAdded: weapon_list_->ShowInserted(index, Translated(board_.Weapons()[index])); break;
     case BoardField::WeaponsCleared: weapon_list_->ShowCleared(); break;
     case BoardField::WeaponSelection: weapon_list_->ShowSelection(board_.SelectedWeaponIndex()); break;

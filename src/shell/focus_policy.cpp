@@ -48,13 +48,19 @@ bool FocusPolicy::IsTradeButton(const QWidget& control) const {
   return button && Trades(*button);
 }
 
-// Described at every change, the buttons would flood a screen reader with
-// events, the start's most of all, and it would drop what it was to say. A
-// trade on the button with the focus is told as news instead.
-void FocusPolicy::FocusMovedTo(QWidget* control) {
-  const std::optional<GameButton> button = ButtonOf(buttons_, control);
-  if (!button || !Trades(*button)) return;
-  buttons_[Index(*button)]->setAccessibleDescription(narrator_.GoodLine(TradedGood(*button)));
+void FocusPolicy::GoodWritten(Commodity good) {
+  Describe(BuyButton(good));
+  Describe(SellButton(good));
+}
+
+// A screen reader keeps what it was last told of a description, and reads
+// that when asked, so each change is told as it happens; one that leaves the
+// text as it was tells nothing, and the watchers' writes at every tick raise
+// no event.
+void FocusPolicy::Describe(GameButton button) {
+  QPushButton& control = *buttons_[Index(button)];
+  const QString description = narrator_.GoodLine(TradedGood(button));
+  if (control.accessibleDescription() != description) control.setAccessibleDescription(description);
 }
 
 }  // namespace brevix

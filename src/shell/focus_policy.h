@@ -14,8 +14,9 @@ class Narrator;
 
 // Where the keyboard focus may go in the main window. A key pressed twice on
 // a button that trades trades twice, so the focus is never handed to one.
-// A trade button, as it takes the focus, is described to a screen reader by
-// its good's price and holding as they are then.
+// A trade button describes its good's price and holding as the board has
+// them, at every moment: a screen reader reads it as the button takes the
+// focus, and whenever the player asks.
 class FocusPolicy : public QObject {
  public:
   using Buttons = std::array<QPushButton*, kGameButtonCount>;
@@ -27,14 +28,14 @@ class FocusPolicy : public QObject {
   // to the next control in the tab order: after Punch that would be Buy of
   // Weed, where a second Space spends.
   void SetButtonEnabled(GameButton button, bool enabled);
-
-  // The keyboard focus has moved to `control`, or to none.
-  void FocusMovedTo(QWidget* control);
+  // The good's price or holding was written: its two buttons describe it anew.
+  void GoodWritten(Commodity good);
 
  private:
   void MoveFocusOff(const QWidget& control);
   bool TakesFocusSafely(const QWidget& control) const;
   bool IsTradeButton(const QWidget& control) const;
+  void Describe(GameButton button);
 
   const QWidget& window_;
   Buttons buttons_;

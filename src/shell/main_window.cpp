@@ -19,6 +19,7 @@
 #include "controls/qt_text.h"
 #include "design/main_window_layout.h"
 #include "icons/icons.h"
+#include "shell/move_keys.h"
 #include "shell/wiring.h"
 
 namespace brevix {
@@ -105,11 +106,16 @@ void MainWindow::BuildClientArea() {
   for (int good = 0; good < kCommodityCount; ++good) {
     const GoodsFrameLayout& goods = kGoodsFrames[good];
     const QString name = Translated(goods.spoken);
-    Child<QGroupBox>(*client, goods.frame).setAccessibleName(name);
+    Child<Frame>(*client, goods.frame).ReadCaptionInPlace(name);
     Child<BoardLabel>(*client, goods.price_field)
         .setAccessibleDescription(Translated(Words("MainWindow", "%1 price"), {name}));
     Child<BoardLabel>(*client, goods.holding_field)
         .setAccessibleDescription(Translated(Words("MainWindow", "%1 held"), {name}));
+  }
+  for (const ControlLayout& frame : kOtherFrames) {
+    if (!frame.caption.english.empty()) {
+      Child<Frame>(*client, frame.name).ReadCaptionInPlace(Translated(frame.caption));
+    }
   }
   weapon_list_ = &Child<ListBox>(*client, main_window::WeaponList);
   location_list_ = &Child<ListBox>(*client, main_window::PlaceList);
@@ -121,6 +127,7 @@ void MainWindow::BuildClientArea() {
   weapon_list_->NameEntriesByPick({.picked = Words("Speech", "%1, picked"),
                                    .not_picked = Words("Speech", "%1, not picked"),
                                    .unnamed = Words("Speech", "no name")});
+  weapon_list_->DescribeWhenEmpty(Words("Speech", "empty"));
   location_list_->setAccessibleName(Translated(Words("MainWindow", "Location")));
   // The trip strip tells how the trip goes, as a status bar would; a screen
   // reader then reads its progress when asked, rather than step by step
@@ -133,6 +140,9 @@ void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(Translated(kFileMenuCaption));
   file_menu_ = file;
   file->setObjectName(ToQString(main_window::FileMenu));
+  // A screen reader names the menu as it opens, as it does the menus of the
+  // desktop's own programs; the menu shows no title of its own.
+  file->setAccessibleName(Translated(kFileMenuCaption));
   for (const auto& [name, caption, ctrl_key, enabled] : kFileMenu) {
     QAction* item =
         caption.english.empty() ? file->addSeparator() : file->addAction(Translated(caption));
@@ -171,7 +181,7 @@ void MainWindow::BuildTimers() {
   }
 }
 
-// Keys of the window that no control shows. None changes the game.
+// Keys of the window that no control shows.
 void MainWindow::BuildKeys() {
   // Where the player is, heard again at any time.
   auto* where = new QAction(this);
@@ -188,9 +198,15 @@ void MainWindow::BuildKeys() {
   open_menu->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Alt+") + caption.left(1))});
   addAction(open_menu);
+
+  // A key for every move, each standing for its control.
+  new MoveKeys(*this, board_, *announcer_);
 }
 
 void MainWindow::OpenFileMenu() {
+  // A screen reader names no menu of Qt's as it opens, only the item the
+  // focus goes to: the menu is named first.
+  news_->SayAtOnce({Translated(Words("Speech", "%1 menu"), {Translated(kFileMenuCaption)})});
   menuBar()->setActiveAction(file_menu_->menuAction());
   // Opened by a key, the menu starts on its first item, as it does from Alt.
   const QList<QAction*> items = file_menu_->actions();

@@ -60,7 +60,6 @@ class MainWindow : public QMainWindow, private WiredWindow {
   bool ConnectLoad(ControlName name, std::function<void()> run) override;
   bool BindTimer(ControlName name, std::function<void()> on_tick) override;
   NewsAtRest& News() override { return *news_; }
-  FocusPolicy& Focus() override { return *focus_; }
   void OpenFileMenu() override;
 
   void BuildClientArea();

@@ -77,6 +77,7 @@ std::vector<SpokenLine> Narrator::TakeNews() {
   if (now.rank != told_.rank) {
     found.Add(Topic::Rank, Translated(Words("Speech", "Rank: %1"), {Translated(now.rank)}));
   }
+  if (const QString locks = LocksLine(now); !locks.isEmpty()) found.Add(Topic::Locks, locks);
   std::vector<SpokenLine> news = std::exchange(welcome_, {});
   for (SpokenLine& line : found.InTopicOrder()) news.push_back(std::move(line));
   told_ = now;
@@ -128,7 +129,10 @@ Narrator::Values Narrator::OnTheBoard() const {
   Values values{.cash = board_.Cash(),
                 .day = board_.DayCount(),
                 .weapons = board_.Weapons(),
-                .rank = board_.RankText()};
+                .rank = board_.RankText(),
+                .trades = board_.ButtonEnabled(BuyButton(Commodity::Weed)),
+                .punch = board_.ButtonEnabled(GameButton::Punch),
+                .shoot = board_.ButtonEnabled(GameButton::Shoot)};
   for (const Commodity good : kCommodities) values.holdings[Index(good)] = board_.Holding(good);
   return values;
 }
@@ -178,6 +182,21 @@ QString Narrator::WeaponsLine() const {
   }
   if (!weapons_cleared_ && now == told) return {};
   return Translated(Words("Speech", "Weapons replaced: %1"), {WeaponNames(now.begin(), now.end())});
+}
+
+// A player who counts Tab presses to a control hears when Punch or Shoot
+// leaves the tab order, or Shoot comes back to it, between two trips. A trip
+// and a new game lock all the buttons at once, which the player hears as
+// the trip or the new game itself.
+QString Narrator::LocksLine(const Values& now) const {
+  if (now.day != told_.day || !now.trades || !told_.trades) return {};
+  QStringList changed;
+  if (told_.punch && !now.punch) changed << Translated(Words("Speech", "Punch locked"));
+  if (told_.shoot != now.shoot) {
+    changed << Translated(now.shoot ? Words("Speech", "Shoot unlocked")
+                                    : Words("Speech", "Shoot locked"));
+  }
+  return changed.join(QStringLiteral(", "));
 }
 
 }  // namespace brevix

@@ -23,6 +23,8 @@ enum class Topic {
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
   Rank,
+  Locks,  // Punch spent, or Shoot locked or unlocked, between trips: each
+          // leaves the tab order or comes back to it
   // Not a topic: how many there are.
   Count
 };
@@ -79,12 +81,15 @@ class Narrator : public BoardView {
     std::array<double, kCommodityCount> holdings{};
     std::vector<Text> weapons;
     Text rank;
+    bool trades = false;  // whether the trade buttons are unlocked
+    bool punch = false, shoot = false;
   };
   Values OnTheBoard() const;
   QString CashLine() const;
   QString ArrivalLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
+  QString LocksLine(const Values& now) const;
 
   const GameBoard& board_;
   bool begun_ = false;

@@ -26,7 +26,7 @@ void NewsAtRest::FieldWritten(BoardField field, int /*index*/) {
 
 void NewsAtRest::SayWhereThePlayerIs() { announcer_.Say(narrator_.WhereThePlayerIs()); }
 
-void NewsAtRest::SayPickedAgain(const QString& entry) { announcer_.Say({entry}); }
+void NewsAtRest::SayAtOnce(const QStringList& sentences) { announcer_.Say(sentences); }
 
 void NewsAtRest::SayNews() {
   // A dialog that has just opened may not have the keyboard yet; it holds

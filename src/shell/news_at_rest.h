@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <QStringList>
 
 #include "core/game_board.h"
 
@@ -27,9 +27,10 @@ class NewsAtRest : public QObject, public BoardView {
 
   // Where the player is, in full, for the key that asks for it.
   void SayWhereThePlayerIs();
-  // A list's entry picked again, which a screen reader hears nothing of by
-  // itself.
-  void SayPickedAgain(const QString& entry);
+  // What the player's own move tells and a screen reader would not hear by
+  // itself, such as an entry picked again or the menu opened by a key, said
+  // at once.
+  void SayAtOnce(const QStringList& sentences);
   // The window has the keyboard again.
   void WindowActivated() { WakeForHeldNews(); }
 

@@ -1,7 +1,6 @@
 #include "shell/wiring.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
 #include <optional>
 
@@ -10,7 +9,6 @@
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
 #include "design/event_wiring.h"
-#include "shell/focus_policy.h"
 #include "shell/news_at_rest.h"
 
 namespace brevix {
@@ -50,29 +48,24 @@ std::optional<std::size_t> Row(int row) {
   return row < 0 ? std::nullopt : std::optional<std::size_t>(row);
 }
 
-// What the window's own parts do at the player's picks, keys and focus.
-// None runs an operation of the game: each carries a pick into the board,
-// or what a screen reader is to hear to the news or the focus policy. Each
-// of those two is its connections' context, so they go when it goes.
+// What the window's own parts do at the player's picks and keys. None runs
+// an operation of the game: each carries a pick into the board, a key to
+// the window, or what a screen reader is to hear to the news, which is the
+// context of its connections, so that they go when it goes.
 void ConnectWindowParts(WiredWindow& window, GameBoard& board) {
   QObject& controls = window.Controls();
   auto& weapons = Child<ListBox>(controls, main_window::WeaponList);
   auto& places = Child<ListBox>(controls, main_window::PlaceList);
   NewsAtRest& news = window.News();
-  FocusPolicy& focus = window.Focus();
   // clang-format off
   QObject::connect(&weapons, &ListBox::Picked, &controls, [&board](int row) { board.SelectWeapon(Row(row)); });
   QObject::connect(&places, &ListBox::Picked, &controls, [&board](int row) { board.SelectLocation(Row(row)); });
   QObject::connect(&weapons, &ListBox::PickedUnheard, &news,
-                   [&news, &weapons](int row) { news.SayPickedAgain(weapons.Spoken(row)); });
+                   [&news, &weapons](int row) { news.SayAtOnce({weapons.Spoken(row)}); });
   QObject::connect(&Child<QAction>(controls, main_window::WhereAmI), &QAction::triggered, &news,
                    [&news] { news.SayWhereThePlayerIs(); });
   QObject::connect(&Child<QAction>(controls, main_window::OpenFileMenu), &QAction::triggered, &controls,
                    [&window] { window.OpenFileMenu(); });
-  // Qt reports the new focus after the control's FocusIn and before it tells
-  // a screen reader, which then reads the description as it is.
-  QObject::connect(qApp, &QApplication::focusChanged, &focus,
-                   [&focus](QWidget*, QWidget* now) { focus.FocusMovedTo(now); });
   // clang-format on
 }
 

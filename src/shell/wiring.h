@@ -9,12 +9,11 @@ class QObject;
 
 namespace brevix {
 
-class FocusPolicy;
 class NewsAtRest;
 
 // A window as its event wiring sees it: the controls among its children,
-// found by their names, its own Load event and its timers, and the parts
-// that hear the player's picks, keys and focus besides the game.
+// found by their names, its own Load event and its timers, and the news,
+// which hears the player's picks and keys besides the game.
 class WiredWindow {
  public:
   // The object whose children are the window's controls.
@@ -26,7 +25,6 @@ class WiredWindow {
   // Returns false if there is none.
   virtual bool BindTimer(ControlName name, std::function<void()> on_tick) = 0;
   virtual NewsAtRest& News() = 0;
-  virtual FocusPolicy& Focus() = 0;
   // Opens the File menu on its first item, for the keys that ask for it.
   virtual void OpenFileMenu() = 0;
 
@@ -36,8 +34,8 @@ class WiredWindow {
 
 // Makes every connection that carries the player's actions or the game's
 // news: each control event of the main window to the one operation that the
-// event wiring gives it, and the window's own picks, keys and focus to the
-// board, the news and the focus policy.
+// event wiring gives it, and the window's own picks and keys to the board,
+// the window and the news.
 void ConnectEventWiring(WiredWindow& window, Game& game);
 
 }  // namespace brevix

@@ -4,12 +4,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_line/qt_start_up.h"
+#include "design/move_keys.h"
 
 namespace brevix {
 namespace {
@@ -80,6 +84,33 @@ TEST(CommandLine, TheUsageNamesEveryOptionOnLinesOfEightyColumns) {
   EXPECT_NE(answer.out.find("F5 has a screen reader say where you are"), std::string::npos);
   EXPECT_NE(answer.out.find("F10 opens"), std::string::npos);
   for (const std::string& line : Lines(answer.out)) EXPECT_LE(line.size(), 80u) << line;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path);
+  EXPECT_TRUE(file) << path;
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// --help, the README's table and the manual's KEYS name every move key of
+// the game with its move, in the same words: a key moved in the game and
+// not in them would send the player to another move.
+TEST(CommandLine, TheHelpTheReadmeAndTheManualNameEveryMoveKey) {
+  const std::vector<std::string> help = Lines(Answered({"--help"}).out);
+  const std::string readme = FileText(BREVIX_SOURCE_DIR "/README.md");
+  const std::string manual = FileText(BREVIX_SOURCE_DIR "/data/brevix.6");
+  for (const MoveKey& key : kMoveKeys) {
+    const std::string name = KeyName(key.key);
+    const std::string says(key.says.english);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(std::any_of(help.begin(), help.end(), [&](const std::string& line) {
+      const std::size_t gap = line.find_first_not_of(' ', 2 + name.size());
+      return line.starts_with("  " + name + ' ') && gap != std::string::npos &&
+             line.substr(gap) == says;
+    }));
+    EXPECT_NE(readme.find("\n| " + name + " | " + says + " |\n"), std::string::npos);
+    EXPECT_NE(manual.find("\n.B " + name + '\n' + says + ".\n"), std::string::npos);
+  }
 }
 
 // --help and --version alone are answered before Qt starts, so they need no

@@ -81,116 +81,191 @@ void AtAmsterdamWithWeed(ScriptedBoard& game, double held) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Narrated,
-    ::testing::Values(
-        NarratedCase{"Arrival",
-                     [](ScriptedBoard& game) { game.board.AddLocation("Amsterdam"); },
-                     [](ScriptedBoard& game) {
-                       game.board.SelectLocation(0);
-                       // Bob, remark 0, the lowest prices, no pauses.
-                       testing::ScriptTrip(game.services);
-                       Travel(game.board, game.services);
-                     },
-                     {{Topic::Arrival, kAmsterdamPrices}, {Topic::Message, kMetBob}}},
-        NarratedCase{"Buy",
-                     [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
-                     [](ScriptedBoard& game) { Buy(game.board, game.services, Commodity::Weed); },
-                     {{Topic::Cash, "Cash 44"}, {Topic::Holdings, kWeed + " held 1"}}},
-        NarratedCase{"Sale",
-                     [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 3); },
-                     [](ScriptedBoard& game) { Sell(game.board, game.services, Commodity::Weed); },
-                     {{Topic::Cash, "Cash 66"}, {Topic::Holdings, kWeed + " held 2"}}},
-        NarratedCase{"RefusedSale",
-                     [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
-                     [](ScriptedBoard& game) {
-                       game.services.AnswerButton(kAnswerOk);
-                       Sell(game.board, game.services, Commodity::Weed);
-                     },
-                     {}},
-        NarratedCase{
-            "PunchForMoney",
-            kNothing,
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 5); },
-            {{Topic::Message, "You punched him and got money!"}, {Topic::Cash, "Cash 155"}}},
-        NarratedCase{"PunchForWeed",
-                     kNothing,
-                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 1); },
-                     {{Topic::Message, "You punched him and got weed!"},
-                      {Topic::Holdings, kWeed + " held 1"}}},
-        NarratedCase{"PunchLosingTheGoods",
-                     [](ScriptedBoard& game) {
-                       game.board.SetHolding(Commodity::Weed, 2);
-                       game.board.SetHolding(Commodity::Heroin, 1);
-                     },
-                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 8); },
-                     {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
-                      {Topic::Holdings, kWeed + " held 0, " + kHeroin + " held 0"}}},
-        NarratedCase{
-            "PunchForAGun",
-            [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Tech-9")); },
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 12); },
-            {{Topic::Message, "Shit you just got a uzi!!"}, {Topic::Weapons, "Weapon added: Uzi"}}},
-        NarratedCase{
-            "PunchLosingTheGuns",
-            [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-            [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 14); },
-            {{Topic::Message, "You lost all guns"}, {Topic::Weapons, "Weapons list now empty"}}},
-        NarratedCase{"PunchLosingGunsNeverHeld",
-                     kNothing,
-                     [](ScriptedBoard& game) { testing::PunchRow(game.board, game.services, 15); },
-                     {{Topic::Message, "You just got your guns jacked!"}}},
-        NarratedCase{"SameShotTwice",
-                     [](ScriptedBoard& game) {
-                       game.board.AppendWeapon(Text::AsIs("Uzi"));
-                       game.board.SelectWeapon(0);
-                     },
-                     [](ScriptedBoard& game) {
-                       Shoot(game.board, game.services);
-                       Shoot(game.board, game.services);
-                     },
-                     {{Topic::Message, "You shot 'em with a Uzi"}}},
-        NarratedCase{"Arsenal",
-                     [](ScriptedBoard& game) {
-                       game.board.SetCash(420);
-                       game.board.AppendWeapon(Text::AsIs("Uzi"));
-                     },
-                     [](ScriptedBoard& game) { WatchArsenalOnTick(game.board, game.services); },
-                     {{Topic::Weapons, kArsenalCame}}},
-        NarratedCase{"NewGameWithANewRank",
-                     kNothing,
-                     [](ScriptedBoard& game) {
-                       game.services.AnswerText("x600");
-                       NewGame(game.board, game.services);
-                       CheckRank(game.board, game.services, game.no_high_scores);
-                     },
-                     {{Topic::Cash, "Cash 600"}, {Topic::Rank, "Rank: Normal Dealer"}}},
-        NarratedCase{"NewGameAfterTrading",
-                     [](ScriptedBoard& game) {
-                       AtAmsterdamWithWeed(game, 2);
-                       game.board.SetCash(70);
-                     },
-                     [](ScriptedBoard& game) {
-                       game.services.AnswerText("Guest");
-                       NewGame(game.board, game.services);
-                     },
-                     {{Topic::Cash, "Cash 55"}, {Topic::Holdings, kWeed + " held 0"}}},
-        NarratedCase{
-            "NewGameWithTheWeaponCodeAlone",
-            kNothing,
-            [](ScriptedBoard& game) {
-              game.services.AnswerText("g");
-              NewGame(game.board, game.services);
-            },
-            {{Topic::Weapons, "Weapon added: no name"}, {Topic::Rank, "Rank: Cheating Dealer!"}}},
-        NarratedCase{"WatchersWithNothingToDo",
-                     [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-                     [](ScriptedBoard& game) {
-                       for (int tick = 0; tick < 3; ++tick) {
-                         RefreshShoot(game.board);
-                         WatchArsenalOnTick(game.board, game.services);
-                         WatchArsenalOnCashChange(game.board, game.services);
-                       }
-                     },
-                     {}}),
+    ::testing::Values(NarratedCase{"Arrival",
+                                   [](ScriptedBoard& game) { game.board.AddLocation("Amsterdam"); },
+                                   [](ScriptedBoard& game) {
+                                     game.board.SelectLocation(0);
+                                     // Bob, remark 0, the lowest prices, no pauses.
+                                     testing::ScriptTrip(game.services);
+                                     Travel(game.board, game.services);
+                                   },
+                                   {{Topic::Arrival, kAmsterdamPrices}, {Topic::Message, kMetBob}}},
+                      NarratedCase{
+                          "Buy",
+                          [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
+                          [](ScriptedBoard& game) {
+                            Buy(game.board, game.services, Commodity::Weed);
+                          },
+                          {{Topic::Cash, "Cash 44"}, {Topic::Holdings, kWeed + " held 1"}}},
+                      NarratedCase{
+                          "Sale",
+                          [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 3); },
+                          [](ScriptedBoard& game) {
+                            Sell(game.board, game.services, Commodity::Weed);
+                          },
+                          {{Topic::Cash, "Cash 66"}, {Topic::Holdings, kWeed + " held 2"}}},
+                      NarratedCase{"RefusedSale",
+                                   [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
+                                   [](ScriptedBoard& game) {
+                                     game.services.AnswerButton(kAnswerOk);
+                                     Sell(game.board, game.services, Commodity::Weed);
+                                   },
+                                   {}},
+                      NarratedCase{"PunchForMoney",
+                                   kNothing,
+                                   [](ScriptedBoard& game) {
+                                     testing::PunchRow(game.board, game.services, 5);
+                                   },
+                                   {{Topic::Message, "You punched him and got money!"},
+                                    {Topic::Cash, "Cash 155"},
+                                    {Topic::Locks, "Punch locked"}}},
+                      NarratedCase{"PunchForWeed",
+                                   kNothing,
+                                   [](ScriptedBoard& game) {
+                                     testing::PunchRow(game.board, game.services, 1);
+                                   },
+                                   {{Topic::Message, "You punched him and got weed!"},
+                                    {Topic::Holdings, kWeed + " held 1"},
+                                    {Topic::Locks, "Punch locked"}}},
+                      NarratedCase{
+                          "PunchLosingTheGoods",
+                          [](ScriptedBoard& game) {
+                            game.board.SetHolding(Commodity::Weed, 2);
+                            game.board.SetHolding(Commodity::Heroin, 1);
+                          },
+                          [](ScriptedBoard& game) {
+                            testing::PunchRow(game.board, game.services, 8);
+                          },
+                          {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
+                           {Topic::Holdings, kWeed + " held 0, " + kHeroin + " held 0"},
+                           {Topic::Locks, "Punch locked"}}},
+                      NarratedCase{"PunchForAGun",
+                                   [](ScriptedBoard& game) {
+                                     game.board.AppendWeapon(Text::AsIs("Tech-9"));
+                                   },
+                                   [](ScriptedBoard& game) {
+                                     testing::PunchRow(game.board, game.services, 12);
+                                   },
+                                   {{Topic::Message, "Shit you just got a uzi!!"},
+                                    {Topic::Weapons, "Weapon added: Uzi"},
+                                    {Topic::Locks, "Punch locked"}}},
+                      NarratedCase{
+                          "PunchLosingTheGuns",
+                          [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+                          [](ScriptedBoard& game) {
+                            testing::PunchRow(game.board, game.services, 14);
+                          },
+                          {{Topic::Message, "You lost all guns"},
+                           {Topic::Weapons, "Weapons list now empty"},
+                           {Topic::Locks, "Punch locked"}}},
+                      NarratedCase{"PunchLosingGunsNeverHeld",
+                                   kNothing,
+                                   [](ScriptedBoard& game) {
+                                     testing::PunchRow(game.board, game.services, 15);
+                                   },
+                                   {{Topic::Message, "You just got your guns jacked!"},
+                                    {Topic::Locks, "Punch locked"}}},
+                      // Shoot leaves the tab order as the last weapon goes, and comes back
+                      // with the next, between two trips.
+                      NarratedCase{"ShootLockedAsTheGunsGo",
+                                   [](ScriptedBoard& game) {
+                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                     RefreshShoot(game.board);
+                                   },
+                                   [](ScriptedBoard& game) {
+                                     testing::PunchRow(game.board, game.services, 14);
+                                     RefreshShoot(game.board);
+                                   },
+                                   {{Topic::Message, "You lost all guns"},
+                                    {Topic::Weapons, "Weapons list now empty"},
+                                    {Topic::Locks, "Punch locked, Shoot locked"}}},
+                      NarratedCase{"ShootUnlockedByAGun",
+                                   [](ScriptedBoard& game) { RefreshShoot(game.board); },
+                                   [](ScriptedBoard& game) {
+                                     game.board.AppendWeapon(Text::AsIs("Bat"));
+                                     RefreshShoot(game.board);
+                                   },
+                                   {{Topic::Weapons, "Weapon added: Bat"},
+                                    {Topic::Locks, "Shoot unlocked"}}},
+                      // A trip and a new game lock and unlock every button at once: the
+                      // player hears the trip or the new game, not each button.
+                      NarratedCase{"ArrivalAfterAPunch",
+                                   [](ScriptedBoard& game) {
+                                     game.board.AddLocation("Amsterdam");
+                                     testing::PunchRow(game.board, game.services, 17);
+                                   },
+                                   [](ScriptedBoard& game) {
+                                     game.board.SelectLocation(0);
+                                     testing::ScriptTrip(game.services);
+                                     Travel(game.board, game.services);
+                                   },
+                                   {{Topic::Arrival, kAmsterdamPrices}, {Topic::Message, kMetBob}}},
+                      NarratedCase{
+                          "NewGameLockingEveryButton",
+                          [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+                          [](ScriptedBoard& game) {
+                            game.services.AnswerText("Guest");
+                            NewGame(game.board, game.services);
+                          },
+                          {}},
+                      NarratedCase{"SameShotTwice",
+                                   [](ScriptedBoard& game) {
+                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                     game.board.SelectWeapon(0);
+                                   },
+                                   [](ScriptedBoard& game) {
+                                     Shoot(game.board, game.services);
+                                     Shoot(game.board, game.services);
+                                   },
+                                   {{Topic::Message, "You shot 'em with a Uzi"}}},
+                      NarratedCase{"Arsenal",
+                                   [](ScriptedBoard& game) {
+                                     game.board.SetCash(420);
+                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                   },
+                                   [](ScriptedBoard& game) {
+                                     WatchArsenalOnTick(game.board, game.services);
+                                   },
+                                   {{Topic::Weapons, kArsenalCame}}},
+                      NarratedCase{
+                          "NewGameWithANewRank",
+                          kNothing,
+                          [](ScriptedBoard& game) {
+                            game.services.AnswerText("x600");
+                            NewGame(game.board, game.services);
+                            CheckRank(game.board, game.services, game.no_high_scores);
+                          },
+                          {{Topic::Cash, "Cash 600"}, {Topic::Rank, "Rank: Normal Dealer"}}},
+                      NarratedCase{
+                          "NewGameAfterTrading",
+                          [](ScriptedBoard& game) {
+                            AtAmsterdamWithWeed(game, 2);
+                            game.board.SetCash(70);
+                          },
+                          [](ScriptedBoard& game) {
+                            game.services.AnswerText("Guest");
+                            NewGame(game.board, game.services);
+                          },
+                          {{Topic::Cash, "Cash 55"}, {Topic::Holdings, kWeed + " held 0"}}},
+                      NarratedCase{"NewGameWithTheWeaponCodeAlone",
+                                   kNothing,
+                                   [](ScriptedBoard& game) {
+                                     game.services.AnswerText("g");
+                                     NewGame(game.board, game.services);
+                                   },
+                                   {{Topic::Weapons, "Weapon added: no name"},
+                                    {Topic::Rank, "Rank: Cheating Dealer!"}}},
+                      NarratedCase{
+                          "WatchersWithNothingToDo",
+                          [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
+                          [](ScriptedBoard& game) {
+                            for (int tick = 0; tick < 3; ++tick) {
+                              RefreshShoot(game.board);
+                              WatchArsenalOnTick(game.board, game.services);
+                              WatchArsenalOnCashChange(game.board, game.services);
+                            }
+                          },
+                          {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A trip says nothing on its way, whatever changes meanwhile, and all of it
@@ -228,17 +303,22 @@ TEST(Narrator, SaysTheTopicsInTheOrderOfTheirEnum) {
   narrator.Begin();
   narrator.TakeNews();  // the welcome
 
+  game.board.SetButtonEnabled(GameButton::Punch, false);
   game.board.SetRankPanel(Text::AsIs("Boss"));
   game.board.AppendWeapon(Text::AsIs("Bat"));
   game.board.SetHolding(Commodity::Acid, 3);
   game.board.SetCash(70);
   game.board.SetMessageLine(Text::AsIs("Hi"));
-  game.board.SetDayCount(4);
   std::vector<Topic> heard;
   for (const SpokenLine& line : narrator.TakeNews()) heard.push_back(line.topic);
+  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Message, Topic::Cash, Topic::Holdings, Topic::Weapons,
+                                       Topic::Rank, Topic::Locks}));
 
-  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Arrival, Topic::Message, Topic::Cash, Topic::Holdings,
-                                       Topic::Weapons, Topic::Rank}));
+  game.board.SetCash(80);
+  game.board.SetDayCount(4);
+  heard.clear();
+  for (const SpokenLine& line : narrator.TakeNews()) heard.push_back(line.topic);
+  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Arrival, Topic::Cash}));
 }
 
 // Before the game begins nothing is news; as it begins the player is

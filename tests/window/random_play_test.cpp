@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -123,6 +124,17 @@ class RandomPlay {
     services_.script.on_pump = [this] { DuringTrip(); };
   }
 
+  // From now on, what a screen reader can read of the window is checked
+  // against the board after every write of the board, not only once the
+  // action has settled.
+  void CheckScreenReaderAfterEveryWrite() {
+    after_every_write_.check = [this] {
+      ++reads_checked_;
+      CheckWhatAScreenReaderReads();
+    };
+    Board().AddView(after_every_write_);
+  }
+
   // Plays `actions` actions; stops at the first broken promise.
   void Play(int actions) {
     window_.Start();
@@ -148,6 +160,7 @@ class RandomPlay {
   int ActionsWithHighScores() const { return actions_with_high_scores_; }
   int ActionsAfterArsenal() const { return actions_after_arsenal_; }
   int NewGamesInTrips() const { return new_games_in_trips_; }
+  int ReadsChecked() const { return reads_checked_; }
 
  private:
   GameBoard& Board() { return window_.Board(); }
@@ -287,6 +300,82 @@ class RandomPlay {
     Check(places_->count() == static_cast<int>(LocationTable.size()), "the place list changed");
   }
 
+  // Runs the check at each write of the board, once the window's own
+  // listeners, added before it, have shown the write.
+  struct AfterEveryWrite : BoardView {
+    std::function<void()> check;
+    void FieldWritten(BoardField /*field*/, int /*index*/) override { check(); }
+  };
+
+  QString Read(QWidget* control, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(control)->text(text);
+  }
+
+  void CheckRead(QWidget* control, QAccessible::Text text, const QString& expected) {
+    const QString read = Read(control, text);
+    Check(read == expected, control->objectName().toStdString() + "'s " +
+                                (text == QAccessible::Name ? "name" : "description") + " reads '" +
+                                read.toStdString() + "' where the board has '" +
+                                expected.toStdString() + "'");
+  }
+
+  // Every name and description a screen reader can read in the main window,
+  // as the board has it: the trade buttons' goods, prices and holdings, the
+  // fields, and every entry of the two lists with whether it is picked.
+  void CheckWhatAScreenReaderReads() {
+    const auto number = [](double value) { return QString::fromStdString(DecimalText(value)); };
+    const auto field = [this](ControlName name) { return testing::Find<QWidget>(window_, name); };
+    for (const Commodity good : kCommodities) {
+      const GoodsFrameLayout& frame = kGoodsFrames[Index(good)];
+      const QString name = ToQString(frame.spoken.english);
+      const QString price = number(Board().Price(good)), held = number(Board().Holding(good));
+      for (const GameButton button : {BuyButton(good), SellButton(good)}) {
+        QPushButton* control = buttons_[Index(button)];
+        CheckRead(control, QAccessible::Name, button == BuyButton(good) ? "Buy" : "Sell");
+        CheckRead(control, QAccessible::Description, name + " " + price + ", held " + held);
+      }
+      CheckRead(field(frame.price_field), QAccessible::Name, price);
+      CheckRead(field(frame.price_field), QAccessible::Description, name + " price");
+      CheckRead(field(frame.holding_field), QAccessible::Name, held);
+      CheckRead(field(frame.holding_field), QAccessible::Description, name + " held");
+    }
+    CheckRead(field(main_window::CashField), QAccessible::Name,
+              QString::fromStdString(Board().CashText()));
+    CheckRead(field(main_window::DayField), QAccessible::Name, number(Board().DayCount()));
+    CheckRead(field(main_window::MessageField), QAccessible::Name,
+              QString::fromStdString(Board().MessageLine()));
+    CheckRead(field(main_window::TripStageField), QAccessible::Name,
+              QString::fromStdString(Board().StageText().English()));
+    CheckRead(field(main_window::RankPanel), QAccessible::Name,
+              QString::fromStdString(Board().RankText().English()));
+    CheckRead(field(main_window::NamePanel), QAccessible::Name,
+              QString::fromStdString(Board().NameText().English()));
+
+    const std::vector<Text>& weapons = Board().Weapons();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(weapons_);
+    CheckRead(weapons_, QAccessible::Description, weapons.empty() ? "empty" : "Weapons");
+    Check(list->childCount() == static_cast<int>(weapons.size()),
+          "a screen reader counts " + std::to_string(list->childCount()) + " weapons");
+    for (std::size_t row = 0; row < weapons.size() && int(row) < list->childCount(); ++row) {
+      const std::string weapon =
+          weapons[row].English().empty() ? "no name" : weapons[row].English();
+      const bool picked = Board().SelectedWeaponIndex() == row;
+      const QString read = list->child(int(row))->text(QAccessible::Name);
+      Check(read == QString::fromStdString(weapon) + (picked ? ", picked" : ", not picked"),
+            "weapon " + std::to_string(row) + " reads '" + read.toStdString() + "'");
+    }
+    QAccessibleInterface* places = QAccessible::queryAccessibleInterface(places_);
+    Check(places->childCount() == static_cast<int>(Board().Locations().size()),
+          "a screen reader counts another number of places");
+    for (int row = 0; row < places->childCount(); ++row) {
+      Check(places->child(row)->text(QAccessible::Name) ==
+                QString::fromStdString(Board().Locations()[std::size_t(row)]),
+            "place " + std::to_string(row) + " reads '" +
+                places->child(row)->text(QAccessible::Name).toStdString() + "', not " +
+                Board().Locations()[std::size_t(row)]);
+    }
+  }
+
   std::uint64_t seed_;
   PlayServices services_;
   MainWindow window_;
@@ -304,6 +393,8 @@ class RandomPlay {
   std::string last_ = "start";
   bool nested_ = false;
   bool failed_ = false;
+  AfterEveryWrite after_every_write_;
+  int reads_checked_ = 0;
 };
 
 // A promise broken only by some rare mix of clicks, dialogs and trips would pass every other test.
@@ -322,6 +413,25 @@ TEST(RandomPlay, TwentyThousandActionsKeepEveryPromiseOfTheBoard) {
   EXPECT_GT(play.ActionsWithHighScores(), 0);
   EXPECT_GT(play.ActionsAfterArsenal(), 0);
   EXPECT_GT(play.NewGamesInTrips(), 0);
+}
+
+// A screen reader may read any control at any moment, by where-am-I or by
+// reviewing the window: whatever it reads is what the board holds, after
+// every write of a long random game, not only where the player has looked.
+TEST(RandomPlay, WhatAScreenReaderReadsFollowsEveryWriteOfTheBoard) {
+  const std::uint64_t seed = FromEnvironment("BREVIX_PLAY_SEED", 20270104);
+  RecordProperty("seed", std::to_string(seed));
+  // A screen reader listens throughout, as Qt keeps what it tells one up to
+  // date only while one does.
+  const testing::ScreenReaderEvents listening;
+  RandomPlay play(seed);
+  play.CheckScreenReaderAfterEveryWrite();
+
+  play.Play(1000);
+
+  EXPECT_FALSE(play.Failed());
+  EXPECT_GT(play.Trips(), 50);
+  EXPECT_GT(play.ReadsChecked(), 10000);
 }
 
 }  // namespace

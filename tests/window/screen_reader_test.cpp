@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "controls/announcer.h"
+#include "controls/frame.h"
 #include "design/high_score_layout.h"
 #include "highscore_window/high_score_window.h"
 #include "support/heard_lines.h"
@@ -143,15 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
                          ->click();  // no acid held
                    },
                    {kAmsterdamArrival, kMetBob}},
-        SpokenCase{"PunchForMoney",
-                   "Guest",
-                   [](GameWindow& game) {
-                     TravelToAmsterdam(game);
-                     game.Settle();
-                     game.services.script.QueueRandom({testing::PunchDraw(5)});
-                     game.Control<QPushButton>(main_window::PunchButton)->click();
-                   },
-                   {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155."}},
+        SpokenCase{
+            "PunchForMoney",
+            "Guest",
+            [](GameWindow& game) {
+              TravelToAmsterdam(game);
+              game.Settle();
+              game.services.script.QueueRandom({testing::PunchDraw(5)});
+              game.Control<QPushButton>(main_window::PunchButton)->click();
+            },
+            {kAmsterdamArrival, kMetBob, "You punched him and got money! Cash 155. Punch locked."}},
         SpokenCase{
             "SameShotTwice",
             "gUzi",
@@ -557,6 +559,10 @@ TEST_P(FileMenuKey, OpensTheFileMenuOnItsFirstItem) {
   PressOnFocus(GetParam().key(), GetParam().keyboardModifiers());
   ASSERT_TRUE(testing::Until([&] { return file->isVisible(); }));
   EXPECT_EQ(file->activeAction(), game.Control<QAction>(main_window::NewGameItem));
+  // Named as it opens, before the item the focus goes to, and by name to
+  // whoever asks the menu.
+  EXPECT_EQ(heard.Notifications(), QStringList{"File menu."});
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(file)->text(QAccessible::Name), "File");
   EXPECT_EQ(file->title(), "File");
   EXPECT_EQ(game.window.menuBar()->actions().first()->text(), "File");
   QTest::keyClick(file, Qt::Key_Escape);
@@ -569,6 +575,175 @@ INSTANTIATE_TEST_SUITE_P(Keys, FileMenuKey,
                          [](const auto& test) {
                            return QKeySequence(test.param).toString().remove('+').toStdString();
                          });
+
+// Orca speaks a change of description on the control with the focus, so a
+// trade on the focused button must not say its values twice: with Qt 6.4 a
+// description change carries no text to a screen reader, which then reads
+// the description afresh when asked, and says nothing unasked. Here: the
+// trade is said once, as news, and the description raised no notification.
+TEST(TradeButtonFocus, ATradeOnTheFocusedButtonIsSaidOnceAndDescribedAfresh) {
+  GameWindow game;
+  Begin(game, "Guest");
+  TravelToAmsterdam(game);
+  game.Settle();
+  auto* buy = game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)));
+  buy->setFocus(Qt::TabFocusReason);
+  game.Settle();
+  ScreenReaderEvents heard;
+  PressOnFocus(Qt::Key_Space);  // weed at 11
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 44. " + kWeed + " held 1."});
+  const auto changed =
+      std::count_if(heard.All().begin(), heard.All().end(), [&](const auto& event) {
+        return event.type == QAccessible::DescriptionChanged && event.object == buy;
+      });
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(buy)->text(QAccessible::Description),
+            kWeed + " 11, held 1");
+}
+
+struct LockCase {
+  const char* name;
+  const char* player;
+  int punch_row;
+  const char* heard;
+  std::vector<ControlName> tab_from_the_places;  // the next stops of Tab
+};
+
+void PrintTo(const LockCase& row, std::ostream* out) { *out << row.name; }
+
+class TabOrderAfterAPunch : public ::testing::TestWithParam<LockCase> {};
+
+// A spent Punch, and Shoot with no weapon to fire, leave the tab order, and
+// the player hears so as it happens, with the punch's news: counting Tab
+// presses from the places after that, they know where they land.
+TEST_P(TabOrderAfterAPunch, IsHeardAsItChanges) {
+  const LockCase& row = GetParam();
+  GameWindow game;
+  Begin(game, row.player);
+  TravelToAmsterdam(game);
+  game.Settle();
+  game.Control<QWidget>(main_window::PunchButton)->setFocus(Qt::TabFocusReason);
+  game.Settle();
+  ScreenReaderEvents heard;
+  game.services.script.QueueRandom({testing::PunchDraw(row.punch_row)});
+  PressOnFocus(Qt::Key_Space);
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{row.heard});
+
+  game.Control<QWidget>(main_window::PlaceList)->setFocus(Qt::TabFocusReason);
+  for (const ControlName next : row.tab_from_the_places) {
+    PressOnFocus(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(next));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TabOrderAfterAPunch,
+    ::testing::Values(LockCase{"PunchSpent",
+                               "gUzi",
+                               17,  // nothing happens
+                               "Damn man nothing happened. Punch locked.",
+                               {main_window::ShootButton, ButtonName(BuyButton(Commodity::Weed))}},
+                      LockCase{
+                          "PunchSpentAndTheGunsGone",
+                          "gUzi",
+                          14,
+                          "You lost all guns. Weapons list now empty. Punch locked, Shoot locked.",
+                          {ButtonName(BuyButton(Commodity::Weed))}},
+                      LockCase{"PunchSpentWithShootLockedBefore",
+                               "Guest",
+                               17,
+                               "Damn man nothing happened. Punch locked.",
+                               {ButtonName(BuyButton(Commodity::Weed))}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A gun that comes between two trips brings Shoot back into the tab order,
+// and the player hears that too.
+TEST(TabOrderAfterAPunch, ShootComingBackIsHeard) {
+  GameWindow game;
+  Begin(game, "Guest");
+  TravelToAmsterdam(game);
+  game.Settle();
+  ScreenReaderEvents heard;
+  game.services.script.QueueRandom({testing::PunchDraw(12)});  // an uzi
+  game.Control<QPushButton>(main_window::PunchButton)->click();
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(),
+            QStringList{"Shit you just got a uzi!! Weapon added: Uzi. Punch locked, Shoot "
+                        "unlocked."});
+  EXPECT_TRUE(game.Control<QWidget>(main_window::ShootButton)->isEnabled());
+}
+
+// An empty weapons list says that it is empty, as the focus comes to it and
+// to whoever asks; with a weapon in it, it is described as designed.
+TEST(WeaponPicks, AnEmptyListSaysItIsEmpty) {
+  GameWindow game;
+  Begin(game, "Guest");
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  const auto described = [&] {
+    return QAccessible::queryAccessibleInterface(weapons)->text(QAccessible::Description);
+  };
+  game.Control<QWidget>(main_window::PlaceList)->setFocus();
+  ScreenReaderEvents heard;
+  PressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(testing::Until([&] { return weapons->hasFocus(); }));
+  const auto told = std::find_if(heard.All().begin(), heard.All().end(), [&](const auto& event) {
+    return event.type == QAccessible::Focus && event.object == weapons;
+  });
+  ASSERT_NE(told, heard.All().end());
+  EXPECT_EQ(told->description, "empty");
+
+  game.Board().AppendWeapon(Text::AsIs("Bat"));
+  EXPECT_EQ(described(), "Weapons");
+  game.Board().ClearWeapons();
+  EXPECT_EQ(described(), "empty");
+}
+
+// Reviewing the window by what it shows, a screen reader comes across each
+// frame's caption where the frame draws it, as the goods are spoken; the
+// captions' labels draw nothing, and a frame holding only its list is still
+// the list alone to a screen reader.
+TEST(FrameCaptions, AreReadWhereTheScreenShowsThem) {
+  GameWindow game;
+  Begin(game, "Guest");
+  TravelToAmsterdam(game);
+  game.Settle();
+  std::vector<std::pair<ControlName, QString>> frames;
+  for (const GoodsFrameLayout& goods : kGoodsFrames) {
+    frames.emplace_back(goods.frame, ToQString(goods.spoken.english));
+  }
+  frames.insert(frames.end(), {{main_window::PlacesFrame, "Location"},
+                               {main_window::StatusFrame, "Status"},
+                               {main_window::ScoreFrame, "Score"},
+                               {main_window::WeaponsFrame, "Weapons"}});
+  const QImage screen = game.window.grab().toImage();
+  for (const auto& [name, caption] : frames) {
+    SCOPED_TRACE(caption.toStdString());
+    auto* frame = game.Control<Frame>(name);
+    const QLabel* label = frame->CaptionLabel();
+    ASSERT_NE(label, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), caption);
+    EXPECT_FALSE(read->state().invisible);
+    // Where the style draws the caption, inside the frame's top edge.
+    const QRect on_screen = read->rect();
+    EXPECT_TRUE(on_screen.intersects(QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())));
+    EXPECT_LE(on_screen.top() - frame->mapToGlobal(QPoint(0, 0)).y(),
+              frame->fontMetrics().height());
+    EXPECT_GE(on_screen.width(), frame->fontMetrics().horizontalAdvance(frame->title()));
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const_cast<QLabel*>(label)->hide();
+  }
+  EXPECT_EQ(game.window.grab().toImage(), screen);  // the labels drew nothing
+  for (const ControlName list : {main_window::PlaceList, main_window::WeaponList}) {
+    QAccessibleInterface* frame =
+        QAccessible::queryAccessibleInterface(game.Control<QWidget>(list))->parent();
+    EXPECT_EQ(frame->childCount(), 1) << list;
+  }
+}
 
 // Today's high scores open as a dialog whose description reads the six
 // rows in order, which a screen reader says as the window opens, before the

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "highscores/made_up_rows.h"
@@ -54,6 +56,18 @@ void ScriptedWindowServices::PumpEvents() {
 void ScriptedWindowServices::PumpEventsFor(double seconds) {
   qt_.PumpEvents();
   script.PumpEventsFor(seconds);
+}
+
+void PressAsDelivered(QWidget& window, const DeliveredKey& key) {
+  QWindow* handle = window.windowHandle();
+  ASSERT_NE(handle, nullptr) << "the window is not shown";
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWindowSystemInterface::handleExtendedKeyEvent(handle, type, key.key, key.modifiers,
+                                                   key.key_code, key.key_symbol,
+                                                   key.native_modifiers, key.text);
+  }
+  // A key no shortcut took goes on to the focus as the platform's queue empties.
+  QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {

@@ -69,6 +69,23 @@ T* Find(const QObject& parent, ControlName name) {
 // with `modifiers` held.
 void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
 
+// A key as the platform hands it to Qt from the keyboard: Qt's key and
+// modifiers, and the window system's own key code, key symbol and
+// modifier state, and the text it types.
+struct DeliveredKey {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  quint32 key_code;
+  quint32 key_symbol;
+  quint32 native_modifiers;
+  QString text;
+};
+
+// Presses and releases `key` in `window`, which has the keyboard, by the
+// way the platform hands Qt a real key: the window's shortcuts see it first,
+// then the control with the focus.
+void PressAsDelivered(QWidget& window, const DeliveredKey& key);
+
 // The game speaks `language` while this lives, as for a player whose
 // environment asks for it: the game's words and Qt's own.
 class InLanguage {
