@@ -690,12 +690,8 @@ F10 öffnet das Menü Datei.
         <translation>%1 %2, dabei %3</translation>
     </message>
     <message>
-        <source>Day %1 %2</source>
-        <translation>Tag %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 Day %2 %3</source>
-        <translation>%1 Tag %2 %3</translation>
+        <source>Day %1, %2</source>
+        <translation>Tag %1, %2</translation>
     </message>
     <message>
         <source>empty</source>

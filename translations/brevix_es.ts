@@ -690,12 +690,8 @@ F10 abre el menú Archivo.
         <translation>%1 %2, encima %3</translation>
     </message>
     <message>
-        <source>Day %1 %2</source>
-        <translation>Día %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 Day %2 %3</source>
-        <translation>%1 Día %2 %3</translation>
+        <source>Day %1, %2</source>
+        <translation>Día %1, %2</translation>
     </message>
     <message>
         <source>empty</source>

@@ -690,12 +690,8 @@ F10 ouvre le menu Fichier.
         <translation>%1 %2, sur toi %3</translation>
     </message>
     <message>
-        <source>Day %1 %2</source>
-        <translation>Jour %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 Day %2 %3</source>
-        <translation>%1 Jour %2 %3</translation>
+        <source>Day %1, %2</source>
+        <translation>Jour %1, %2</translation>
     </message>
     <message>
         <source>empty</source>

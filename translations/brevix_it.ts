@@ -690,12 +690,8 @@ il menu File.
         <translation>%1 %2, addosso %3</translation>
     </message>
     <message>
-        <source>Day %1 %2</source>
-        <translation>Giorno %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 Day %2 %3</source>
-        <translation>%1 Giorno %2 %3</translation>
+        <source>Day %1, %2</source>
+        <translation>Giorno %1, %2</translation>
     </message>
     <message>
         <source>empty</source>

@@ -690,12 +690,8 @@ o menu Arquivo.
         <translation>%1 %2, na mão %3</translation>
     </message>
     <message>
-        <source>Day %1 %2</source>
-        <translation>Dia %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 Day %2 %3</source>
-        <translation>%1 Dia %2 %3</translation>
+        <source>Day %1, %2</source>
+        <translation>Dia %1, %2</translation>
     </message>
     <message>
         <source>empty</source>

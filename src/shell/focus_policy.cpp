@@ -22,8 +22,24 @@ FocusPolicy::FocusPolicy(const QWidget& window, const Buttons& buttons, const Na
 
 void FocusPolicy::SetButtonEnabled(GameButton button, bool enabled) {
   QPushButton& control = *buttons_[Index(button)];
-  if (!enabled && window_.focusWidget() == &control) MoveFocusOff(control);
+  if (!enabled && window_.focusWidget() == &control) {
+    if (control.hasFocus()) {
+      // With the keyboard in the window; a dialog's return would instead
+      // give the focus back to no control at all, so there it moves now.
+      let_go_ = &control;
+      control.clearFocus();
+    } else {
+      MoveFocusOff(control);
+    }
+  }
   control.setEnabled(enabled);
+}
+
+void FocusPolicy::NewsSaid() {
+  QWidget* from = let_go_;
+  let_go_ = nullptr;
+  // Nothing to do if the player has put the focus somewhere meanwhile.
+  if (from != nullptr && window_.focusWidget() == nullptr) MoveFocusOff(*from);
 }
 
 void FocusPolicy::MoveFocusOff(const QWidget& control) {

@@ -45,7 +45,7 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
     buttons[button] = &Child<QPushButton>(*this, kGameButtonNames[button]);
   }
   focus_.emplace(*this, buttons, narrator_);
-  news_.emplace(*this, narrator_, *announcer_, timers_);
+  news_.emplace(*this, narrator_, *announcer_, timers_, *focus_);
   display_.emplace(*this, board_, *focus_);
   // Each write of the board reaches, in this order: the narrator and the
   // news, so that it is news before anything its showing sets off; the

@@ -51,24 +51,53 @@ class NewsByTopic {
 void Narrator::Begin() {
   begun_ = true;
   told_ = OnTheBoard();
-  welcome_ = {{Topic::Message, Translated(board_.MessageText())},
-              {Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
-              {Topic::Cash, CashLine()}};
+  // What the player acts on first; the welcome's long line after it.
+  welcome_ = {{Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
+              {Topic::Cash, CashLine()},
+              {Topic::Welcome, Translated(board_.MessageText())}};
   message_written_ = false;
   weapons_cleared_ = false;
+  new_game_ = false;
 }
 
 void Narrator::FieldWritten(BoardField field, int /*index*/) {
   if (field == BoardField::MessageLine) message_written_ = true;
   if (field == BoardField::WeaponsCleared) weapons_cleared_ = true;
+  if (field == BoardField::NamePanel) new_game_ = true;
 }
 
 std::vector<SpokenLine> Narrator::TakeNews() {
-  if (!begun_ || !board_.LocationListEnabled()) return {};
-  const Values now = OnTheBoard();
+  if (!begun_) return {};
+  std::vector<SpokenLine> news = std::exchange(welcome_, {});
   NewsByTopic found;
-  if (now.day != told_.day) found.Add(Topic::Arrival, ArrivalLine());
-  if (message_written_) found.Add(Topic::Message, Translated(board_.MessageText()));
+  const auto said = [&] {
+    for (SpokenLine& line : found.InTopicOrder()) news.push_back(std::move(line));
+    return news;
+  };
+  const auto message = [&] {
+    if (std::exchange(message_written_, false)) {
+      found.Add(Topic::Message, Translated(board_.MessageText()));
+    }
+  };
+  // The trip locks the places until it arrives. The screen shows its prices
+  // and the meeting from its first stage on, and so they are said then; the
+  // rest waits for the arrival, the new day first.
+  if (!board_.LocationListEnabled()) {
+    if (!std::exchange(trip_told_, true)) found.Add(Topic::Arrival, ArrivalLine());
+    message();
+    return said();
+  }
+  const Values now = OnTheBoard();
+  if (now.day != told_.day) {
+    // A trip with no pause to say it in is told whole as it arrives.
+    if (!trip_told_) found.Add(Topic::Arrival, ArrivalLine());
+    found.Add(Topic::Unlock, UnlockLine());
+  } else if (new_game_) {
+    found.Add(Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(now.day)}));
+  }
+  trip_told_ = false;
+  new_game_ = false;
+  message();
   if (now.cash != told_.cash) found.Add(Topic::Cash, CashLine());
   if (now.holdings != told_.holdings) found.Add(Topic::Holdings, HoldingsLine());
   if (const QString weapons = WeaponsLine(); !weapons.isEmpty()) {
@@ -78,12 +107,9 @@ std::vector<SpokenLine> Narrator::TakeNews() {
     found.Add(Topic::Rank, Translated(Words("Speech", "Rank: %1"), {Translated(now.rank)}));
   }
   if (const QString locks = LocksLine(now); !locks.isEmpty()) found.Add(Topic::Locks, locks);
-  std::vector<SpokenLine> news = std::exchange(welcome_, {});
-  for (SpokenLine& line : found.InTopicOrder()) news.push_back(std::move(line));
   told_ = now;
-  message_written_ = false;
   weapons_cleared_ = false;
-  return news;
+  return said();
 }
 
 std::vector<QStringList> Narrator::Utterances(const std::vector<SpokenLine>& news) {
@@ -93,7 +119,7 @@ std::vector<QStringList> Narrator::Utterances(const std::vector<SpokenLine>& new
     if (!together.isEmpty()) said.push_back(std::exchange(together, {}));
   };
   for (const SpokenLine& line : news) {
-    if (line.topic == Topic::Arrival) {
+    if (line.topic == Topic::Arrival || line.topic == Topic::Welcome) {
       say_together();
       said.push_back({line.text});
     } else {
@@ -138,19 +164,22 @@ Narrator::Values Narrator::OnTheBoard() const {
 }
 
 // Kept to the words alone, with no stops between them, which a speech
-// synthesizer would pause at: an arrival is said in the few seconds a
-// sighted player takes to read it off the screen.
+// synthesizer would pause at: the prices are said in the few seconds a
+// sighted player takes to read them off the screen.
 QString Narrator::ArrivalLine() const {
-  QStringList prices;
+  QStringList words;
+  if (const QString place = ToQString(board_.SelectedLocation()); !place.isEmpty()) words << place;
   for (const Commodity good : kCommodities) {
-    prices << Translated(Words("Speech", "%1 %2"),
-                         {GoodName(good), NumberText(board_.Price(good))});
+    words << Translated(Words("Speech", "%1 %2"), {GoodName(good), NumberText(board_.Price(good))});
   }
-  const QString day = NumberText(board_.DayCount());
-  const QString goods = prices.join(u' ');
-  const QString place = ToQString(board_.SelectedLocation());
-  if (place.isEmpty()) return Translated(Words("Speech", "Day %1 %2"), {day, goods});
-  return Translated(Words("Speech", "%1 Day %2 %3"), {place, day, goods});
+  return words.join(u' ');
+}
+
+// The trip is over and the buttons unlock: the new day, and the word the
+// trip's strip shows.
+QString Narrator::UnlockLine() const {
+  return Translated(Words("Speech", "Day %1, %2"),
+                    {NumberText(board_.DayCount()), Translated(board_.StageText())});
 }
 
 QString Narrator::HoldingsLine() const {

@@ -10,17 +10,21 @@ class QWidget;
 namespace brevix {
 
 class Announcer;
+class FocusPolicy;
 class Narrator;
 class TimerGate;
 
 // Says the news of the board once the game's timers rest: whatever a change
 // set off, the watchers' work included, has happened by then, and the player
 // hears it in one go. News waits while a dialog, today's high scores or
-// another program has the keyboard: the player hears it on coming back.
-// What the player asks to hear is said at once.
+// another program has the keyboard, and while another window of the game
+// opens: the player hears it on coming back. What the player asks to hear
+// is said at once.
 class NewsAtRest : public QObject, public BoardView {
  public:
-  NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers);
+  // Once the news is said, or held, the focus a button let go goes on.
+  NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers,
+             FocusPolicy& focus);
   ~NewsAtRest() override;
   NewsAtRest(const NewsAtRest&) = delete;
   NewsAtRest& operator=(const NewsAtRest&) = delete;
@@ -38,7 +42,8 @@ class NewsAtRest : public QObject, public BoardView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A write of the message line is news, even of the line it held.
+  // A write of the message line, or of the player's name as a game starts,
+  // is news even when it changes nothing.
   void FieldWritten(BoardField field, int index) override;
   void SayNews();
   void WakeForHeldNews();
@@ -47,6 +52,7 @@ class NewsAtRest : public QObject, public BoardView {
   Narrator& narrator_;
   Announcer& announcer_;
   TimerGate& timers_;
+  FocusPolicy& focus_;
   bool held_ = false;  // news not yet said, kept for the player's return
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/qt_text.h"
+#include "controls/text_field_accessible.h"
 #include "core/application_title.h"
 
 #ifdef BREVIX_SANITIZED
@@ -93,6 +94,7 @@ int QtRuntimeServices::ShowMessage(const GameWords& prompt, MessageStyle style,
 
 std::string QtRuntimeServices::AskText(const GameWords& prompt, const GameWords& title,
                                        const Text& default_text) {
+  ReadInputDialogFieldsWhole();
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(TitleOf(title));

@@ -12,7 +12,8 @@ namespace {
 constexpr std::pair<Topic, std::string_view> kTopicNames[] = {
     {Topic::Arrival, "Arrival"}, {Topic::Message, "Message"},   {Topic::Day, "Day"},
     {Topic::Cash, "Cash"},       {Topic::Holdings, "Holdings"}, {Topic::Weapons, "Weapons"},
-    {Topic::Rank, "Rank"},       {Topic::Locks, "Locks"},
+    {Topic::Rank, "Rank"},       {Topic::Locks, "Locks"},       {Topic::Welcome, "Welcome"},
+    {Topic::Unlock, "Unlock"},
 };
 static_assert(std::size(kTopicNames) == kTopicCount, "the printers need a name for every topic");
 

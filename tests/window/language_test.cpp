@@ -53,10 +53,12 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
   EXPECT_EQ(game.Control<QLabel>(main_window::CashField)->text(), "44");
   EXPECT_EQ(
       heard.Notifications(),
-      (QStringList{"Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch "
-                   "ihnen wehzutun. Tag 0. Kohle 55.",
-                   "Amsterdam Tag 1 Gras 11 Acid 31 Koks 71 Heroin 101.",
-                   "Some guy aus Amsterdam: Die Preise sind krass!!", "Kohle 44. Gras dabei 1."}));
+      (QStringList{"Tag 0. Kohle 55.",
+                   "Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch "
+                   "ihnen wehzutun.",
+                   "Amsterdam Gras 11 Acid 31 Koks 71 Heroin 101.",
+                   "Some guy aus Amsterdam: Die Preise sind krass!! Tag 1, Handel los.",
+                   "Kohle 44. Gras dabei 1."}));
 
   // Selling what is not held: the refusal box as the player sees it.
   game.services.real_dialogs = true;

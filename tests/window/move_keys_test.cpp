@@ -286,6 +286,7 @@ TEST_P(RefusedKeys, ChangeNothingAndSayWhy) {
          bool pressed = false;
          game.services.script.on_pump = [&] {
            if (std::exchange(pressed, true)) return;
+           game.Settle();  // the trip's place, prices and meeting are said at its first stage
            press_all();
          };
          QTest::keyClick(game.Control<QListWidget>(main_window::PlaceList), Qt::Key_Down);

@@ -68,7 +68,7 @@ const auto kNothing = [](ScriptedBoard&) {};
 
 // The words the lines below are made of, as the game's tables have them.
 const QString kWeed = Spoken(Commodity::Weed), kHeroin = Spoken(Commodity::Heroin);
-const QString kAmsterdamPrices = "Amsterdam Day 1 " + testing::LowestPricesHeard();
+const QString kAmsterdamPrices = "Amsterdam " + testing::LowestPricesHeard();
 const QString kMetBob = QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0));
 const QString kArsenalCame = "Weapons replaced: " + ArsenalHeard();
 
@@ -79,218 +79,266 @@ void AtAmsterdamWithWeed(ScriptedBoard& game, double held) {
   game.board.SetCash(55);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Narrated,
-    ::testing::Values(NarratedCase{"Arrival",
-                                   [](ScriptedBoard& game) { game.board.AddLocation("Amsterdam"); },
-                                   [](ScriptedBoard& game) {
-                                     game.board.SelectLocation(0);
-                                     // Bob, remark 0, the lowest prices, no pauses.
-                                     testing::ScriptTrip(game.services);
-                                     Travel(game.board, game.services);
-                                   },
-                                   {{Topic::Arrival, kAmsterdamPrices}, {Topic::Message, kMetBob}}},
-                      NarratedCase{
-                          "Buy",
-                          [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
-                          [](ScriptedBoard& game) {
-                            Buy(game.board, game.services, Commodity::Weed);
-                          },
-                          {{Topic::Cash, "Cash 44"}, {Topic::Holdings, kWeed + " held 1"}}},
-                      NarratedCase{
-                          "Sale",
-                          [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 3); },
-                          [](ScriptedBoard& game) {
-                            Sell(game.board, game.services, Commodity::Weed);
-                          },
-                          {{Topic::Cash, "Cash 66"}, {Topic::Holdings, kWeed + " held 2"}}},
-                      NarratedCase{"RefusedSale",
-                                   [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
-                                   [](ScriptedBoard& game) {
-                                     game.services.AnswerButton(kAnswerOk);
-                                     Sell(game.board, game.services, Commodity::Weed);
-                                   },
-                                   {}},
-                      NarratedCase{"PunchForMoney",
-                                   kNothing,
-                                   [](ScriptedBoard& game) {
-                                     testing::PunchRow(game.board, game.services, 5);
-                                   },
-                                   {{Topic::Message, "You punched him and got money!"},
-                                    {Topic::Cash, "Cash 155"},
-                                    {Topic::Locks, "Punch locked"}}},
-                      NarratedCase{"PunchForWeed",
-                                   kNothing,
-                                   [](ScriptedBoard& game) {
-                                     testing::PunchRow(game.board, game.services, 1);
-                                   },
-                                   {{Topic::Message, "You punched him and got weed!"},
-                                    {Topic::Holdings, kWeed + " held 1"},
-                                    {Topic::Locks, "Punch locked"}}},
-                      NarratedCase{
-                          "PunchLosingTheGoods",
-                          [](ScriptedBoard& game) {
-                            game.board.SetHolding(Commodity::Weed, 2);
-                            game.board.SetHolding(Commodity::Heroin, 1);
-                          },
-                          [](ScriptedBoard& game) {
-                            testing::PunchRow(game.board, game.services, 8);
-                          },
-                          {{Topic::Message, "You just got your ass kicked! You got jack shit!"},
-                           {Topic::Holdings, kWeed + " held 0, " + kHeroin + " held 0"},
-                           {Topic::Locks, "Punch locked"}}},
-                      NarratedCase{"PunchForAGun",
-                                   [](ScriptedBoard& game) {
-                                     game.board.AppendWeapon(Text::AsIs("Tech-9"));
-                                   },
-                                   [](ScriptedBoard& game) {
-                                     testing::PunchRow(game.board, game.services, 12);
-                                   },
-                                   {{Topic::Message, "Shit you just got a uzi!!"},
-                                    {Topic::Weapons, "Weapon added: Uzi"},
-                                    {Topic::Locks, "Punch locked"}}},
-                      NarratedCase{
-                          "PunchLosingTheGuns",
-                          [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-                          [](ScriptedBoard& game) {
-                            testing::PunchRow(game.board, game.services, 14);
-                          },
-                          {{Topic::Message, "You lost all guns"},
-                           {Topic::Weapons, "Weapons list now empty"},
-                           {Topic::Locks, "Punch locked"}}},
-                      NarratedCase{"PunchLosingGunsNeverHeld",
-                                   kNothing,
-                                   [](ScriptedBoard& game) {
-                                     testing::PunchRow(game.board, game.services, 15);
-                                   },
-                                   {{Topic::Message, "You just got your guns jacked!"},
-                                    {Topic::Locks, "Punch locked"}}},
-                      // Shoot leaves the tab order as the last weapon goes, and comes back
-                      // with the next, between two trips.
-                      NarratedCase{"ShootLockedAsTheGunsGo",
-                                   [](ScriptedBoard& game) {
-                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
-                                     RefreshShoot(game.board);
-                                   },
-                                   [](ScriptedBoard& game) {
-                                     testing::PunchRow(game.board, game.services, 14);
-                                     RefreshShoot(game.board);
-                                   },
-                                   {{Topic::Message, "You lost all guns"},
-                                    {Topic::Weapons, "Weapons list now empty"},
-                                    {Topic::Locks, "Punch locked, Shoot locked"}}},
-                      NarratedCase{"ShootUnlockedByAGun",
-                                   [](ScriptedBoard& game) { RefreshShoot(game.board); },
-                                   [](ScriptedBoard& game) {
-                                     game.board.AppendWeapon(Text::AsIs("Bat"));
-                                     RefreshShoot(game.board);
-                                   },
-                                   {{Topic::Weapons, "Weapon added: Bat"},
-                                    {Topic::Locks, "Shoot unlocked"}}},
-                      // A trip and a new game lock and unlock every button at once: the
-                      // player hears the trip or the new game, not each button.
-                      NarratedCase{"ArrivalAfterAPunch",
-                                   [](ScriptedBoard& game) {
-                                     game.board.AddLocation("Amsterdam");
-                                     testing::PunchRow(game.board, game.services, 17);
-                                   },
-                                   [](ScriptedBoard& game) {
-                                     game.board.SelectLocation(0);
-                                     testing::ScriptTrip(game.services);
-                                     Travel(game.board, game.services);
-                                   },
-                                   {{Topic::Arrival, kAmsterdamPrices}, {Topic::Message, kMetBob}}},
-                      NarratedCase{
-                          "NewGameLockingEveryButton",
-                          [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-                          [](ScriptedBoard& game) {
-                            game.services.AnswerText("Guest");
-                            NewGame(game.board, game.services);
-                          },
-                          {}},
-                      NarratedCase{"SameShotTwice",
-                                   [](ScriptedBoard& game) {
-                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
-                                     game.board.SelectWeapon(0);
-                                   },
-                                   [](ScriptedBoard& game) {
-                                     Shoot(game.board, game.services);
-                                     Shoot(game.board, game.services);
-                                   },
-                                   {{Topic::Message, "You shot 'em with a Uzi"}}},
-                      NarratedCase{"Arsenal",
-                                   [](ScriptedBoard& game) {
-                                     game.board.SetCash(420);
-                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
-                                   },
-                                   [](ScriptedBoard& game) {
-                                     WatchArsenalOnTick(game.board, game.services);
-                                   },
-                                   {{Topic::Weapons, kArsenalCame}}},
-                      NarratedCase{
-                          "NewGameWithANewRank",
-                          kNothing,
-                          [](ScriptedBoard& game) {
-                            game.services.AnswerText("x600");
-                            NewGame(game.board, game.services);
-                            CheckRank(game.board, game.services, game.no_high_scores);
-                          },
-                          {{Topic::Cash, "Cash 600"}, {Topic::Rank, "Rank: Normal Dealer"}}},
-                      NarratedCase{
-                          "NewGameAfterTrading",
-                          [](ScriptedBoard& game) {
-                            AtAmsterdamWithWeed(game, 2);
-                            game.board.SetCash(70);
-                          },
-                          [](ScriptedBoard& game) {
-                            game.services.AnswerText("Guest");
-                            NewGame(game.board, game.services);
-                          },
-                          {{Topic::Cash, "Cash 55"}, {Topic::Holdings, kWeed + " held 0"}}},
-                      NarratedCase{"NewGameWithTheWeaponCodeAlone",
-                                   kNothing,
-                                   [](ScriptedBoard& game) {
-                                     game.services.AnswerText("g");
-                                     NewGame(game.board, game.services);
-                                   },
-                                   {{Topic::Weapons, "Weapon added: no name"},
-                                    {Topic::Rank, "Rank: Cheating Dealer!"}}},
-                      NarratedCase{
-                          "WatchersWithNothingToDo",
-                          [](ScriptedBoard& game) { game.board.AppendWeapon(Text::AsIs("Uzi")); },
-                          [](ScriptedBoard& game) {
-                            for (int tick = 0; tick < 3; ++tick) {
-                              RefreshShoot(game.board);
-                              WatchArsenalOnTick(game.board, game.services);
-                              WatchArsenalOnCashChange(game.board, game.services);
-                            }
-                          },
-                          {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Narrated,
+                         ::
+                             testing::
+                                 Values(
+                                     NarratedCase{"Arrival",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AddLocation("Amsterdam");
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.SelectLocation(0);
+                                                    // Bob, remark 0, the lowest prices, no pauses.
+                                                    testing::ScriptTrip(game.services);
+                                                    Travel(game.board, game.services);
+                                                  },
+                                                  // With no pause to tell it in, the trip is told
+                                                  // whole as it arrives.
+                                                  {{Topic::Arrival, kAmsterdamPrices},
+                                                   {Topic::Message, kMetBob},
+                                                   {Topic::Unlock, "Day 1, Begin Trade"}}},
+                                     NarratedCase{
+                                         "Buy",
+                                         [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
+                                         [](ScriptedBoard& game) {
+                                           Buy(game.board, game.services, Commodity::Weed);
+                                         },
+                                         {{Topic::Cash, "Cash 44"},
+                                          {Topic::Holdings, kWeed + " held 1"}}},
+                                     NarratedCase{
+                                         "Sale",
+                                         [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 3); },
+                                         [](ScriptedBoard& game) {
+                                           Sell(game.board, game.services, Commodity::Weed);
+                                         },
+                                         {{Topic::Cash, "Cash 66"},
+                                          {Topic::Holdings, kWeed + " held 2"}}},
+                                     NarratedCase{
+                                         "RefusedSale",
+                                         [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
+                                         [](ScriptedBoard& game) {
+                                           game.services.AnswerButton(kAnswerOk);
+                                           Sell(game.board, game.services, Commodity::Weed);
+                                         },
+                                         {}},
+                                     NarratedCase{
+                                         "PunchForMoney",
+                                         kNothing,
+                                         [](ScriptedBoard& game) {
+                                           testing::PunchRow(game.board, game.services, 5);
+                                         },
+                                         {{Topic::Message, "You punched him and got money!"},
+                                          {Topic::Cash, "Cash 155"},
+                                          {Topic::Locks, "Punch locked"}}},
+                                     NarratedCase{
+                                         "PunchForWeed",
+                                         kNothing,
+                                         [](ScriptedBoard& game) {
+                                           testing::PunchRow(game.board, game.services, 1);
+                                         },
+                                         {{Topic::Message, "You punched him and got weed!"},
+                                          {Topic::Holdings, kWeed + " held 1"},
+                                          {Topic::Locks, "Punch locked"}}},
+                                     NarratedCase{
+                                         "PunchLosingTheGoods",
+                                         [](ScriptedBoard& game) {
+                                           game.board.SetHolding(Commodity::Weed, 2);
+                                           game.board.SetHolding(Commodity::Heroin, 1);
+                                         },
+                                         [](ScriptedBoard& game) {
+                                           testing::PunchRow(game.board, game.services, 8);
+                                         },
+                                         {{Topic::Message,
+                                           "You just got your ass kicked! You got jack shit!"},
+                                          {Topic::Holdings,
+                                           kWeed + " held 0, " + kHeroin + " held 0"},
+                                          {Topic::Locks, "Punch locked"}}},
+                                     NarratedCase{"PunchForAGun",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AppendWeapon(Text::AsIs("Tech-9"));
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    testing::PunchRow(game.board, game.services,
+                                                                      12);
+                                                  },
+                                                  {{Topic::Message, "Shit you just got a uzi!!"},
+                                                   {Topic::Weapons, "Weapon added: Uzi"},
+                                                   {Topic::Locks, "Punch locked"}}},
+                                     NarratedCase{"PunchLosingTheGuns",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    testing::PunchRow(game.board, game.services,
+                                                                      14);
+                                                  },
+                                                  {{Topic::Message, "You lost all guns"},
+                                                   {Topic::Weapons, "Weapons list now empty"},
+                                                   {Topic::Locks, "Punch locked"}}},
+                                     NarratedCase{
+                                         "PunchLosingGunsNeverHeld",
+                                         kNothing,
+                                         [](ScriptedBoard& game) {
+                                           testing::PunchRow(game.board, game.services, 15);
+                                         },
+                                         {{Topic::Message, "You just got your guns jacked!"},
+                                          {Topic::Locks, "Punch locked"}}},
+                                     // Shoot leaves the tab order as the last weapon goes, and
+                                     // comes back with the next, between two trips.
+                                     NarratedCase{"ShootLockedAsTheGunsGo",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                                    RefreshShoot(game.board);
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    testing::PunchRow(game.board, game.services,
+                                                                      14);
+                                                    RefreshShoot(game.board);
+                                                  },
+                                                  {{Topic::Message, "You lost all guns"},
+                                                   {Topic::Weapons, "Weapons list now empty"},
+                                                   {Topic::Locks, "Punch locked, Shoot locked"}}},
+                                     NarratedCase{
+                                         "ShootUnlockedByAGun",
+                                         [](ScriptedBoard& game) { RefreshShoot(game.board); },
+                                         [](ScriptedBoard& game) {
+                                           game.board.AppendWeapon(Text::AsIs("Bat"));
+                                           RefreshShoot(game.board);
+                                         },
+                                         {{Topic::Weapons, "Weapon added: Bat"},
+                                          {Topic::Locks, "Shoot unlocked"}}},
+                                     // A trip and a new game lock and unlock every button at once:
+                                     // the player hears the trip or the new game, not each button.
+                                     NarratedCase{"ArrivalAfterAPunch",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AddLocation("Amsterdam");
+                                                    testing::PunchRow(game.board, game.services,
+                                                                      17);
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.SelectLocation(0);
+                                                    testing::ScriptTrip(game.services);
+                                                    Travel(game.board, game.services);
+                                                  },
+                                                  {{Topic::Arrival, kAmsterdamPrices},
+                                                   {Topic::Message, kMetBob},
+                                                   {Topic::Unlock, "Day 1, Begin Trade"}}},
+                                     NarratedCase{"NewGameLockingEveryButton",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    game.services.AnswerText("Guest");
+                                                    NewGame(game.board, game.services);
+                                                  },
+                                                  {{Topic::Day, "Day 0"}}},
+                                     NarratedCase{"SameShotTwice",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                                    game.board.SelectWeapon(0);
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    Shoot(game.board, game.services);
+                                                    Shoot(game.board, game.services);
+                                                  },
+                                                  {{Topic::Message, "You shot 'em with a Uzi"}}},
+                                     NarratedCase{"Arsenal",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.SetCash(420);
+                                                    game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    WatchArsenalOnTick(game.board, game.services);
+                                                  },
+                                                  {{Topic::Weapons, kArsenalCame}}},
+                                     NarratedCase{"NewGameWithANewRank",
+                                                  kNothing,
+                                                  [](ScriptedBoard& game) {
+                                                    game.services.AnswerText("x600");
+                                                    NewGame(game.board, game.services);
+                                                    CheckRank(game.board, game.services,
+                                                              game.no_high_scores);
+                                                  },
+                                                  {{Topic::Day, "Day 0"},
+                                                   {Topic::Cash, "Cash 600"},
+                                                   {Topic::Rank, "Rank: Normal Dealer"}}},
+                                     NarratedCase{"NewGameAfterTrading",
+                                                  [](ScriptedBoard& game) {
+                                                    AtAmsterdamWithWeed(game, 2);
+                                                    game.board.SetCash(70);
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    game.services.AnswerText("Guest");
+                                                    NewGame(game.board, game.services);
+                                                  },
+                                                  {{Topic::Day, "Day 0"},
+                                                   {Topic::Cash, "Cash 55"},
+                                                   {Topic::Holdings, kWeed + " held 0"}}},
+                                     NarratedCase{"NewGameWithTheWeaponCodeAlone",
+                                                  kNothing,
+                                                  [](ScriptedBoard& game) {
+                                                    game.services.AnswerText("g");
+                                                    NewGame(game.board, game.services);
+                                                  },
+                                                  {{Topic::Day, "Day 0"},
+                                                   {Topic::Weapons, "Weapon added: no name"},
+                                                   {Topic::Rank, "Rank: Cheating Dealer!"}}},
+                                     NarratedCase{
+                                         "NewGameChangingNothingButTheName",
+                                         [](ScriptedBoard& game) { game.board.SetDayCount(7); },
+                                         [](ScriptedBoard& game) {
+                                           game.services.AnswerText("Guest");
+                                           NewGame(game.board, game.services);
+                                         },
+                                         {{Topic::Day, "Day 7"}}},
+                                     NarratedCase{"WatchersWithNothingToDo",
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.AppendWeapon(Text::AsIs("Uzi"));
+                                                  },
+                                                  [](ScriptedBoard& game) {
+                                                    for (int tick = 0; tick < 3; ++tick) {
+                                                      RefreshShoot(game.board);
+                                                      WatchArsenalOnTick(game.board, game.services);
+                                                      WatchArsenalOnCashChange(game.board,
+                                                                               game.services);
+                                                    }
+                                                  },
+                                                  {}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
-// A trip says nothing on its way, whatever changes meanwhile, and all of it
-// when it arrives.
-TEST(Narrator, HoldsItsNewsUntilTheTripArrives) {
+// A trip is told as the screen shows it: the place and the prices, then
+// whom the player met, once, while it runs; what else changes meanwhile
+// waits for the arrival, which says the new day first.
+TEST(Narrator, TellsATripWhileItRunsAndItsDayAsItArrives) {
   ScriptedBoard game;
   Narrator narrator(game.board);
   game.board.AddView(narrator);  // listening as in the window
+  game.board.AddLocation("Miami");
+  game.board.SelectLocation(0);
   narrator.Begin();
   narrator.TakeNews();  // the welcome
 
   game.board.SetLocationListEnabled(false);
-  const QString nothing_priced =
-      EveryGood([](Commodity good) { return Spoken(good) + " 0"; }).join(' ');
+  game.board.SetPrice(Commodity::Acid, 40);
+  const QString acid_at_40 = EveryGood([](Commodity good) {
+                               return Spoken(good) + (good == Commodity::Acid ? " 40" : " 0");
+                             }).join(' ');
   const Text met = EncounterLine("Some guy", "Miami", EncounterRemarks[7]);
   game.board.SetMessageLine(met);
+  const QString met_line = QString::fromStdString(met.English());
+  EXPECT_EQ(narrator.TakeNews(), (std::vector<SpokenLine>{{Topic::Arrival, "Miami " + acid_at_40},
+                                                          {Topic::Message, met_line}}));
   game.board.SetCash(20);
+  game.board.SetStageLine(Words("Trip", "Flying...."));
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 
   game.board.SetDayCount(1);
+  game.board.SetStageLine(kArrivedStage);
   game.board.SetLocationListEnabled(true);
-  EXPECT_EQ(narrator.TakeNews(),
-            (std::vector<SpokenLine>{{Topic::Arrival, "Day 1 " + nothing_priced},
-                                     {Topic::Message, QString::fromStdString(met.English())},
-                                     {Topic::Cash, "Cash 20"}}));
+  EXPECT_EQ(narrator.TakeNews(), (std::vector<SpokenLine>{{Topic::Unlock, "Day 1, Begin Trade"},
+                                                          {Topic::Cash, "Cash 20"}}));
+  EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
 // News of every topic at once is said in the order of the Topic enum,
@@ -309,20 +357,23 @@ TEST(Narrator, SaysTheTopicsInTheOrderOfTheirEnum) {
   game.board.SetHolding(Commodity::Acid, 3);
   game.board.SetCash(70);
   game.board.SetMessageLine(Text::AsIs("Hi"));
+  game.board.SetNamePanel(Text::AsIs("Ace"));
   std::vector<Topic> heard;
   for (const SpokenLine& line : narrator.TakeNews()) heard.push_back(line.topic);
-  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Message, Topic::Cash, Topic::Holdings, Topic::Weapons,
-                                       Topic::Rank, Topic::Locks}));
+  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Day, Topic::Message, Topic::Cash, Topic::Holdings,
+                                       Topic::Weapons, Topic::Rank, Topic::Locks}));
 
   game.board.SetCash(80);
+  game.board.SetMessageLine(Text::AsIs("Bye"));
   game.board.SetDayCount(4);
   heard.clear();
   for (const SpokenLine& line : narrator.TakeNews()) heard.push_back(line.topic);
-  EXPECT_EQ(heard, (std::vector<Topic>{Topic::Arrival, Topic::Cash}));
+  EXPECT_EQ(heard,
+            (std::vector<Topic>{Topic::Arrival, Topic::Message, Topic::Unlock, Topic::Cash}));
 }
 
-// Before the game begins nothing is news; as it begins the player is
-// welcomed with the day and the cash, and what the board held then, weapons
+// Before the game begins nothing is news; as it begins the player hears
+// the day and the cash, then the welcome, and what the board held then, weapons
 // and rank included, is not news after that.
 TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
   ScriptedBoard game;
@@ -338,27 +389,29 @@ TEST(Narrator, WelcomesThePlayerOnceAsTheGameBegins) {
 
   narrator.Begin();
   const std::vector<SpokenLine> welcome = {
-      {Topic::Message,
-       "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt "
-       "to harm them."},
       {Topic::Day, "Day 0"},
-      {Topic::Cash, "Cash 420"}};
+      {Topic::Cash, "Cash 420"},
+      {Topic::Welcome,
+       "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt "
+       "to harm them."}};
   EXPECT_EQ(narrator.TakeNews(), welcome);
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
-// A welcome that waited for the player comes first, and each arrival is
-// said alone, in its place, so that its last price is heard in a few
-// seconds; the lines between are said in one breath.
+// The day and the cash come first, then the welcome alone, and each
+// arrival is said alone, in its place, so that its last price is heard in
+// a few seconds; the lines between are said in one breath.
 TEST(Narrator, SaysAnArrivalAloneAndTheRestTogether) {
-  const std::vector<SpokenLine> news = {{Topic::Message, "Welcome"},
+  const std::vector<SpokenLine> news = {{Topic::Day, "Day 0"},
                                         {Topic::Cash, "Cash 55"},
-                                        {Topic::Arrival, "Miami Day 1 Weed 11"},
+                                        {Topic::Welcome, "Welcome"},
+                                        {Topic::Arrival, "Miami Weed 11"},
                                         {Topic::Message, "Bob from Miami: Hi"},
                                         {Topic::Rank, "Rank: Normal Dealer"}};
   EXPECT_EQ(Narrator::Utterances(news),
-            (std::vector<QStringList>{{"Welcome", "Cash 55"},
-                                      {"Miami Day 1 Weed 11"},
+            (std::vector<QStringList>{{"Day 0", "Cash 55"},
+                                      {"Welcome"},
+                                      {"Miami Weed 11"},
                                       {"Bob from Miami: Hi", "Rank: Normal Dealer"}}));
   EXPECT_EQ(Narrator::Utterances({}), std::vector<QStringList>());
 }

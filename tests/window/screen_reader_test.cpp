@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,12 +47,15 @@ void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
+constexpr const char* kDayAndCash = "Day 0. Cash 55.";
 constexpr const char* kWelcome =
     "Choose a place to goto on the left then choose to buy or sell any of your shit or atempt to "
-    "harm them. Day 0. Cash 55.";
-// What the player acts on, then who they met and what was said.
-const QString kAmsterdamArrival = "Amsterdam Day 1 " + testing::LowestPricesHeard() + ".";
-const QString kMetBob = QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0));
+    "harm them.";
+// What the player acts on, then who they met and what was said; a trip with
+// no pause to say it in, as here, says its new day after them.
+const QString kAmsterdamArrival = "Amsterdam " + testing::LowestPricesHeard() + ".";
+const QString kMetBob =
+    QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0)) + " Day 1, Begin Trade.";
 const QString kWeed = Spoken(Commodity::Weed);
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
@@ -172,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                      game.services.script.AnswerText("Guest");  // cash 55 and rank as they were
                      game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
-                   {}},
+                   {"Day 0."}},
         // The prices a new game wipes to 0 are nothing to act on.
         SpokenCase{"NewGameAfterTrading",
                    "Guest",
@@ -185,33 +189,33 @@ INSTANTIATE_TEST_SUITE_P(
                      game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
                    {kAmsterdamArrival, kMetBob, "Cash 44. " + kWeed + " held 1.",
-                    "Cash 55. " + kWeed + " held 0."}},
+                    "Day 1. Cash 55. " + kWeed + " held 0."}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
                      game.services.script.AnswerText("x600");
                      game.Control<QAction>(main_window::NewGameItem)->trigger();
                    },
-                   {"Cash 600. Rank: Normal Dealer."}},
+                   {"Day 0. Cash 600. Rank: Normal Dealer."}},
         SpokenCase{"Arsenal",
                    "Guest",
                    [](GameWindow& game) { game.Board().SetCash(420); },
                    {"Cash 420. Weapons replaced: " + ArsenalHeard() + "."}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// As the name prompt closes the player is welcomed, with the day and the
-// cash, once, and the focus waits in the places, the first move.
+// As the name prompt closes the player hears the day and the cash, then the
+// welcome, once, and the focus waits in the places, the first move.
 TEST(SpokenChanges, TheStartWelcomesThePlayerOnce) {
   GameWindow game;
   ScreenReaderEvents heard;
   Begin(game, "Guest");
-  EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
+  EXPECT_EQ(heard.Notifications(), (QStringList{kDayAndCash, kWelcome}));
   EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::PlaceList));
 
   game.services.script.AnswerText("Guest");
   game.Control<QAction>(main_window::NewGameItem)->trigger();
   game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{kWelcome});
+  EXPECT_EQ(heard.Notifications(), (QStringList{kDayAndCash, kWelcome, "Day 0."}));
 }
 
 // While another window has the keyboard, a dialog or today's high scores,
@@ -282,7 +286,117 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
   game.window.activateWindow();  // as the desktop does once the box has closed
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 9500. Rank: Gangstar Dealer!"});
+  EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+}
+
+// At a win today's high scores come first, as they open with the keyboard;
+// what the winning game changed waits for the player's return to the main
+// window, even if the desktop hands the keyboard back to it for a moment
+// as the name box closes, before the high scores have it.
+TEST(SpokenChanges, AWinsHighScoresComeBeforeWhatItChanged) {
+  GameWindow game;
+  Begin(game, "Guest");
+  ScreenReaderEvents heard;
+  game.services.real_dialogs = true;
+  testing::WhenDialogOpens([&](QWidget* prompt) {
+    auto* name_box = qobject_cast<QInputDialog*>(prompt);
+    name_box->setTextValue("x9500");
+    name_box->accept();
+    testing::WhenDialogOpens([&](QWidget* win_box) {
+      static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
+      testing::WhenDialogOpens([&](QWidget* score_box) {
+        testing::ScriptMadeUpRows(game);
+        auto* high_score_name = qobject_cast<QInputDialog*>(score_box);
+        high_score_name->setTextValue("Ace");
+        high_score_name->accept();
+        // The desktop hands the keyboard back to the main window as the name
+        // box closes, before the high scores open.
+        QApplication::setActiveWindow(&game.window);
+      });
+    });
+  });
+  game.Control<QAction>(main_window::NewGameItem)->trigger();
+  ASSERT_TRUE(testing::Until([&] {
+    return game.window.ScoreBoard().Window() != nullptr &&
+           game.window.ScoreBoard().Window()->isVisible();
+  }));
+  HighScoreWindow* form = game.window.ScoreBoard().Window();
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList());
+
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description),
+            "Ace 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
+
+  game.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+  game.Settle();
+  EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+}
+
+// What a screen reader reads of a name box's field as it opens: the text in
+// each run of its styles, from the start to the end, and how many times it
+// was told of the field's text before the box was on screen.
+struct FieldAsRead {
+  QStringList runs;
+  int told_before_shown = 0;
+};
+
+FieldAsRead ReadNameField(QInputDialog* box, const ScreenReaderEvents& heard) {
+  FieldAsRead read;
+  auto* field = box->findChild<QLineEdit*>();
+  for (const ScreenReaderEvents::Event& event : heard.All()) {
+    if (event.object == box && event.type == QAccessible::ObjectShow) break;
+    const bool of_the_text =
+        event.type == QAccessible::TextInserted || event.type == QAccessible::TextRemoved ||
+        event.type == QAccessible::TextUpdated || event.type == QAccessible::TextCaretMoved ||
+        event.type == QAccessible::TextSelectionChanged;
+    if (event.object == field && of_the_text && event.text_readable) ++read.told_before_shown;
+  }
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+  if (text == nullptr) return read;
+  for (int offset = 0; offset < text->characterCount();) {
+    int start = 0, end = 0;
+    text->attributes(offset, &start, &end);
+    read.runs << text->text(start, end);
+    offset = std::max(end, offset + 1);
+  }
+  return read;
+}
+
+// The name prompts' default names are read whole, and the field's text is
+// told of only once its box is on screen, so that a screen reader says the
+// name once, with the box: the name prompt's "Guest" and, at a win, the
+// name box's "Cheater!".
+TEST(SpokenChanges, TheNameBoxesSayTheirDefaultNameWholeAndOnce) {
+  GameWindow game;
+  Begin(game, "Guest");
+  game.services.real_dialogs = true;
+  ScreenReaderEvents heard;
+  FieldAsRead prompt, score_box;
+  testing::WhenDialogOpens([&](QWidget* opened) {
+    auto* name_box = qobject_cast<QInputDialog*>(opened);
+    prompt = ReadNameField(name_box, heard);
+    name_box->setTextValue("x9500");
+    name_box->accept();
+    testing::WhenDialogOpens([&](QWidget* win_box) {
+      static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
+      testing::WhenDialogOpens([&](QWidget* opened_next) {
+        auto* high_score_name = qobject_cast<QInputDialog*>(opened_next);
+        score_box = ReadNameField(high_score_name, heard);
+        high_score_name->reject();
+      });
+    });
+  });
+  game.Control<QAction>(main_window::NewGameItem)->trigger();
+  ASSERT_TRUE(testing::Until([&] { return !score_box.runs.isEmpty(); }));
+  EXPECT_EQ(prompt.runs, QStringList{"Guest"});
+  EXPECT_EQ(prompt.told_before_shown, 0);
+  EXPECT_EQ(score_box.runs, QStringList{"Cheater!"});
+  EXPECT_EQ(score_box.told_before_shown, 0);
 }
 
 // The watchers' timers tick after every change until they rest, and a
@@ -310,33 +424,102 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
   EXPECT_EQ(heard.All().size(), events);
 }
 
-// The encounter waits for the arrival, however long the trip; the trip's
-// progress is never told step by step, and the focus neither leaves the
-// places nor comes back to them, so a screen reader does not name the list
-// again: what the player acts on is the first thing said.
-TEST(SpokenChanges, TripSaysNothingUntilItArrivesThenThePricesFirst) {
+// A trip is told as the screen shows it, at its first stage: the place and
+// the prices first, then whom the player met; as the buttons unlock, its
+// new day, then what changed meanwhile. Its progress is never told step by
+// step, and the focus neither leaves the places nor comes back to them, so
+// a screen reader does not name the list again.
+TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   GameWindow game;
   Begin(game, "Guest");
   ScreenReaderEvents heard;
-  // Person "Some guy", remark 7, the lowest prices, a one-second first pause.
-  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 0, 0, 0}});
-  std::optional<QStringList> during;
+  // Person "Some guy", remark 7, the lowest prices, a second's pause at
+  // each of the first two stages.
+  testing::ScriptTrip(game.services.script, {.person = 14, .remark = 7, .pauses = {1, 1, 0, 0}});
+  std::vector<QStringList> at_pauses;
   game.services.script.on_pump = [&] {
-    if (during) return;
     game.Settle();  // the watchers have done all they will while the trip waits
-    during = heard.Notifications();
+    if (at_pauses.empty()) game.Board().SetCash(60);  // a change mid-trip waits for the arrival
+    game.Settle();
+    at_pauses.push_back(heard.Notifications());
   };
   PressOnFocus(Qt::Key_Down);
   game.Settle();
-  ASSERT_TRUE(during.has_value());
-  EXPECT_EQ(*during, QStringList());
-  EXPECT_EQ(heard.Notifications(),
-            (QStringList{kAmsterdamArrival, QString::fromStdString("Some guy from Amsterdam: " +
-                                                                   testing::Remark(7))}));
+  const QStringList trip = {
+      kAmsterdamArrival, QString::fromStdString("Some guy from Amsterdam: " + testing::Remark(7))};
+  ASSERT_GE(at_pauses.size(), 2u);
+  EXPECT_EQ(at_pauses.front(), trip);
+  EXPECT_EQ(at_pauses.back(), trip);
+  EXPECT_EQ(heard.Notifications(), trip + QStringList{"Day 1, Begin Trade. Cash 60."});
   QStringList focuses = heard.Focuses();
   focuses.removeDuplicates();  // Qt tells the focus again as the key is done
   EXPECT_EQ(focuses, QStringList{"Amsterdam"});
 }
+
+// What a screen reader is told, in order: each line said, and each place
+// the focus goes.
+QStringList SaidAndFocused(const ScreenReaderEvents& heard) {
+  QStringList told;
+  for (const ScreenReaderEvents::Event& event : heard.All()) {
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      told << "said: " + event.name;
+    } else if (event.type == QAccessible::Focus && !told.contains("focus: " + event.name)) {
+      told << "focus: " + event.name;
+    }
+  }
+  return told;
+}
+
+struct PunchFocusCase {
+  const char* name;
+  const char* player;
+  int row;
+  QStringList told;
+};
+
+void PrintTo(const PunchFocusCase& row, std::ostream* out) { *out << row.name; }
+
+class PunchHeard : public ::testing::TestWithParam<PunchFocusCase> {};
+
+// A punch's outcome, and what it changed, are said before anything the
+// focus says as it moves on from the spent Punch, whatever the outcome.
+// The player comes to Punch first.
+TEST_P(PunchHeard, BeforeWhereTheFocusGoes) {
+  const PunchFocusCase& row = GetParam();
+  GameWindow game;
+  Begin(game, row.player);
+  TravelToAmsterdam(game);
+  game.Board().SetHolding(Commodity::Weed, 2);
+  game.Settle();
+  game.Control<QWidget>(main_window::PunchButton)->setFocus();
+  ScreenReaderEvents heard;
+  game.services.script.QueueRandom({testing::PunchDraw(row.row)});
+  PressOnFocus(Qt::Key_Space);
+  game.Settle();
+  EXPECT_EQ(SaidAndFocused(heard), row.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PunchHeard,
+    ::testing::Values(
+        PunchFocusCase{"LosingTheWeed",
+                       "Guest",
+                       6,
+                       {"focus: Punch", "said: You lost all your weed! Weed held 0. Punch locked.",
+                        "focus: Weapons"}},
+        PunchFocusCase{
+            "NothingHappens",
+            "gUzi",
+            17,
+            {"focus: Punch", "said: Damn man nothing happened. Punch locked.", "focus: Shoot"}},
+        PunchFocusCase{
+            "LosingTheGuns",
+            "gUzi",
+            14,
+            {"focus: Punch",
+             "said: You lost all guns. Weapons list now empty. Punch locked, Shoot locked.",
+             "focus: Weapons"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The trip strip is a status bar to a screen reader, which reads its
 // progress when the player looks and does not call out each step: a few
@@ -796,6 +979,7 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
             game.Board().WeaponCount() > 0);
   game.Control<QWidget>(row.focused_before)->setFocus();
   row.play(game);
+  game.Settle();  // a button pressed and spent hands the focus on once its news is said
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(row.focused_after));
 }

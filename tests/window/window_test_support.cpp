@@ -123,7 +123,8 @@ void ScreenReaderEvents::Record(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
   if (listening == nullptr || source == nullptr) return;
   listening->events_.push_back({event->type(), source->role(), source->text(QAccessible::Name),
-                                source->text(QAccessible::Description), event->object()});
+                                source->text(QAccessible::Description), event->object(),
+                                source->textInterface() != nullptr});
 }
 
 QStringList ScreenReaderEvents::Focuses() const {

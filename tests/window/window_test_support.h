@@ -128,7 +128,8 @@ class ScreenReaderEvents {
     QAccessible::Role role;
     QString name;
     QString description;
-    QObject* object;  // the control, or the list an entry is of
+    QObject* object;     // the control, or the list an entry is of
+    bool text_readable;  // whether a screen reader could read the control's text then
   };
 
   ScreenReaderEvents();
