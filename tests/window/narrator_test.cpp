@@ -341,6 +341,29 @@ TEST(Narrator, TellsATripWhileItRunsAndItsDayAsItArrives) {
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 
+// Every trip is told as it sets off, the second as the first: what the
+// player heard of one trip does not silence the next.
+TEST(Narrator, TellsEachTripAsItSetsOff) {
+  ScriptedBoard game;
+  Narrator narrator(game.board);
+  game.board.AddView(narrator);  // listening as in the window
+  narrator.Begin();
+  narrator.TakeNews();  // the welcome
+
+  for (int day = 1; day <= 2; ++day) {
+    SCOPED_TRACE(day);
+    game.board.SetLocationListEnabled(false);
+    const std::vector<SpokenLine> set_off = narrator.TakeNews();
+    ASSERT_EQ(set_off.size(), 1u);
+    EXPECT_EQ(set_off[0].topic, Topic::Arrival);
+    game.board.SetDayCount(day);
+    game.board.SetLocationListEnabled(true);
+    const std::vector<SpokenLine> arrived = narrator.TakeNews();
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0].topic, Topic::Unlock);
+  }
+}
+
 // News of every topic at once is said in the order of the Topic enum,
 // whatever order the board was written in: the enum is where a topic's
 // place is set, for a new one too.
