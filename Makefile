@@ -2,6 +2,8 @@
 # whatever Debian packages are missing.
 
 BUILD ?= build
+# make test-all's tree for players: the tests' code at the game's level.
+ALL_BUILD ?= build-all
 SANITIZED_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 PACKAGE_CHECKS_BUILD ?= build-package-checks
@@ -9,6 +11,9 @@ FUZZ_SECONDS ?= 300
 MUTANTS_BUILD ?= build-mutants
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+# The tests' own code in $(BUILD): -Og compiles it in about 40% less time
+# than the game's -O2; make test-all (CI) builds it at -O2 in $(ALL_BUILD).
+TEST_CODE_OPTIMIZATION ?= -Og
 
 .PHONY: all run test test-all test-built test-sanitized test-sanitized-rules test-fuzzed \
         test-package bench fuzz mutants install dist package screenshots deps bench-deps mutants-deps \
@@ -17,9 +22,11 @@ JOBS ?= $(shell nproc)
 # Every build of `make test` compiles through ccache (outside the tree), with
 # every warning an error. The built tree compiles each target's files as one
 # (a unity build); the sanitized and fuzzing trees compile each file alone,
-# which is where a file that lacks an include of its own shows.
+# which is where a file that lacks an include of its own shows. The tests'
+# own code, which no player runs, is compiled at TEST_CODE_OPTIMIZATION.
 CONFIGURE = -G Ninja -DBREVIX_WERROR=ON -DBREVIX_CCACHE=ON
-BUILT_CONFIGURE = $(CONFIGURE) -DCMAKE_UNITY_BUILD=ON
+BUILT_CONFIGURE = $(CONFIGURE) -DCMAKE_UNITY_BUILD=ON \
+  -DBREVIX_TEST_CODE_OPTIMIZATION=$(TEST_CODE_OPTIMIZATION)
 SANITIZED_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DBREVIX_SANITIZE=ON
 
 # The first target, the one a bare `make` runs: builds everything in
@@ -44,9 +51,12 @@ test: deps
 	@MAKE="$(MAKE)" WHEN_CHANGED=1 scripts/run-suites built sanitized-rules fuzzed package
 
 # What CI runs: every suite whole, whatever changed: the whole suite under
-# the sanitizers, the windows' tests too, and the package built twice.
+# the sanitizers, the windows' tests too, and the package built twice; and
+# the tests' own code at the game's -O2, in a tree of its own, so that
+# neither this nor `make test` rebuilds the other's.
 test-all: deps
-	@MAKE="$(MAKE)" scripts/run-suites built sanitized fuzzed package
+	@MAKE="$(MAKE)" BUILD=$(ALL_BUILD) TEST_CODE_OPTIMIZATION= \
+	  scripts/run-suites built sanitized fuzzed package
 
 test-built: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -LE package
@@ -164,4 +174,4 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(PACKAGE_CHECKS_BUILD) $(MUTANTS_BUILD)
+	rm -rf $(BUILD) $(ALL_BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(PACKAGE_CHECKS_BUILD) $(MUTANTS_BUILD)
