@@ -109,6 +109,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setUniformItemSizes(false);
   setItemDelegate(new EntryDelegate(this));
+  // The list's own: it turns Qt's selection into the player's picks, which
+  // the wiring carries on.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ListBox::SelectionChanged);
 }
@@ -171,7 +173,8 @@ void ListBox::SetLocked(bool locked) {
   viewport()->setEnabled(!locked);
   verticalScrollBar()->setEnabled(!locked);
   horizontalScrollBar()->setEnabled(!locked);
-  // Tab and a click pass a disabled list by, but the focus already in it stays.
+  // Locked, the list takes no focus from Tab or a click, as a disabled list
+  // does; but the focus already in it stays.
   if (!locked) {
     setFocusPolicy(unlocked_focus_policy_);
   } else {
@@ -181,12 +184,12 @@ void ListBox::SetLocked(bool locked) {
   update();
 }
 
-void ListBox::SayWhetherPicked(const PickWords& words) {
+void ListBox::NameEntriesByPick(const PickWords& words) {
   pick_words_ = words;
   MarkPicked();
 }
 
-void ListBox::SayWhenEmpty(const GameWords& words) {
+void ListBox::DescribeWhenEmpty(const GameWords& words) {
   empty_words_ = words;
   described_ = accessibleDescription();
   DescribeEmptiness();
@@ -300,7 +303,8 @@ bool ListBox::viewportEvent(QEvent* event) {
 void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
   QListWidget::initViewItemOption(option);
   if (!locked_) return;
-  // As a disabled list's: it is never the focus, nor in the active window.
+  // Drawn as a disabled list's entries: none has the focus, and none is
+  // drawn as in the active window.
   option->state &= ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus);
   option->palette.setCurrentColorGroup(QPalette::Disabled);
 }

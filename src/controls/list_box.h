@@ -40,18 +40,19 @@ class ListBox : public QListWidget {
   // "...", and shows whole in its tooltip.
   void FitEntriesToWidth(int row_pixels);
 
-  // Has a screen reader hear each entry with whether it is the one picked.
+  // Names each entry for a screen reader with whether it is the one picked,
+  // from now on.
   struct PickWords {
     GameWords picked, not_picked;  // each puts the entry's text in for its %1
     GameWords unnamed;             // the text of an entry that has none
   };
-  void SayWhetherPicked(const PickWords& words);
+  void NameEntriesByPick(const PickWords& words);
   // An entry as a screen reader hears it.
   QString Spoken(int row) const;
 
   // Has a screen reader hear the list described by `words` while it holds no
   // entry, as it hears the entries' count otherwise.
-  void SayWhenEmpty(const GameWords& words);
+  void DescribeWhenEmpty(const GameWords& words);
 
  signals:
   // The player selected `row`: first reported into the board...

@@ -10,7 +10,7 @@
 
 namespace brevix {
 
-// The rules speak UTF-8; Qt speaks QString.
+// The rules' texts are UTF-8; Qt's are QStrings.
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

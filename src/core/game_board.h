@@ -43,7 +43,7 @@ constexpr Commodity TradedGood(GameButton button) {
   return Commodity(Index(button) / kTradeButtonsPerGood);
 }
 
-// Every kind of write the board reports to its view. Where a field has one
+// Every kind of write the board reports to its views. Where a field has one
 // value per good or per button, the report carries that index.
 enum class BoardField {
   Cash,  // raised by every write, changed or not
@@ -64,8 +64,9 @@ enum class BoardField {
   ButtonEnabled,  // index: GameButton
 };
 
-// The window that shows the board. It is told of every write as it happens,
-// so whatever the rules do, even in the middle of a trip, is on show at once.
+// What listens to the board: the window's display, its news and its timers.
+// Each is told of every write as it happens, so whatever the rules do, even
+// in the middle of a trip, is on show at once.
 class BoardView {
  public:
   virtual ~BoardView() = default;
@@ -94,12 +95,16 @@ inline constexpr GameWords kOpeningName = Words("Board", "Name");
 // value at the moment they need it and keep no copy between events.
 class GameBoard {
  public:
-  explicit GameBoard(BoardView* view = nullptr) : view_(view) {}
+  explicit GameBoard(BoardView* view = nullptr) {
+    if (view != nullptr) views_.push_back(view);
+  }
   GameBoard(const GameBoard&) = delete;
   GameBoard& operator=(const GameBoard&) = delete;
 
-  void SetView(BoardView* view) { view_ = view; }
-  BoardView* View() const { return view_; }
+  // Tells `view` of every write from now on, after the views added before it.
+  void AddView(BoardView& view) { views_.push_back(&view); }
+  // Tells no view of any write from now on.
+  void RemoveViews() { views_.clear(); }
 
   // Advances whenever a value on the board changes; a write of the value a
   // field already holds leaves it as it was.
@@ -167,7 +172,7 @@ class GameBoard {
   void SetButtonEnabled(GameButton button, bool enabled);
 
  private:
-  // Stores `value` in `field`, then tells the view of the write.
+  // Stores `value` in `field`, then tells the views of the write.
   template <typename T, typename U>
   void Write(T& field, U&& value, BoardField written, int index = 0) {
     if (field != value) ++revision_;
@@ -175,10 +180,10 @@ class GameBoard {
     Report(written, index);
   }
   void Report(BoardField field, int index = 0) {
-    if (view_ != nullptr) view_->FieldWritten(field, index);
+    for (BoardView* view : views_) view->FieldWritten(field, index);
   }
 
-  BoardView* view_;
+  std::vector<BoardView*> views_;
   std::uint64_t revision_ = 0;
   double cash_ = kStartingCash;
   double day_count_ = 0;

@@ -19,11 +19,11 @@ struct RankRule {
   GameWords title;
   bool wins;
 };
-inline constexpr std::array<RankRule, 3> RankLadder = {{
+inline constexpr auto RankLadder = std::to_array<RankRule>({
     {500, 5000, Words("Ranks", "Normal Dealer"), false},
     {5001, 10000, Words("Ranks", "Pimp Dealer"), false},
     {9000, std::numeric_limits<double>::infinity(), Words("Ranks", "Gangstar Dealer!"), true},
-}};
+});
 
 // The weapons the arsenal brings, in the order the list shows them.
 inline constexpr std::array ArsenalWeapons = {

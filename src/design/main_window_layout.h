@@ -51,6 +51,8 @@ inline constexpr ControlName WhereAmI{"WhereAmI"}, OpenFileMenu{"OpenFileMenu"};
 // tables. A good's own controls are named by its good, below.
 inline constexpr ControlName CashSign = Label17, CashField = Label18;
 inline constexpr ControlName MessageField = Label19;
+inline constexpr ControlName PlacesFrame = Frame7, StatusFrame = Frame8, ScoreFrame = Frame5,
+                             WeaponsFrame = Frame6;
 inline constexpr ControlName TripStrip = Frame9, TripStageField = Label20, TripBar = ProgressBar1;
 inline constexpr ControlName DayCaption = Label21, DayField = Label22;
 inline constexpr ControlName PunchButton = Command9, ShootButton = Command10;

@@ -50,7 +50,8 @@ HighScoreWindow::HighScoreWindow() {
   // a long name on its own in place of the rows.
   for (int row = 1; row <= kHighScoreRowCount; ++row)
     NameLabel(*this, row).setBuddy(&ScoreLabel(*this, row));
-  // "ok" is the one control that takes the focus; Esc presses it too.
+  // "ok" is the one control that takes the focus; Esc presses it too, as in
+  // any dialog, which is the window's own business.
   auto& ok = Child<QPushButton>(*this, high_score_window::OkButton);
   ok.setDefault(true);
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, &ok, &QPushButton::click);
@@ -89,6 +90,9 @@ void HighScoreBoard::ShowHighScores(std::string_view name, std::string_view scor
 
 void HighScoreBoard::Load() {
   form_ = new HighScoreWindow;
+  // The window closes itself, at ok or its close control: nothing of the
+  // game runs then, and it is made only as it opens, long after the main
+  // window was wired.
   QObject::connect(&Child<QPushButton>(*form_, high_score_window::OkButton), &QPushButton::clicked,
                    form_, [this] { CloseHighScores(); });
   QObject::connect(form_, &HighScoreWindow::CloseRequested, form_, [this] { CloseHighScores(); });

@@ -9,17 +9,12 @@
 #include "controls/qt_text.h"
 #include "design/main_window_layout.h"
 #include "shell/focus_policy.h"
-#include "shell/news_at_rest.h"
-#include "shell/timer_gate.h"
 
 namespace brevix {
 
-BoardDisplay::BoardDisplay(const QObject& window, const GameBoard& board, FocusPolicy& focus,
-                           NewsAtRest& news, TimerGate& timers)
+BoardDisplay::BoardDisplay(const QObject& window, const GameBoard& board, FocusPolicy& focus)
     : board_(board),
       focus_(focus),
-      news_(news),
-      timers_(timers),
       cash_field_(&Child<BoardLabel>(window, main_window::CashField)),
       day_field_(&Child<BoardLabel>(window, main_window::DayField)),
       message_line_(&Child<BoardLabel>(window, main_window::MessageField)),
@@ -52,9 +47,6 @@ void BoardDisplay::ShowWholeBoard() {
 }
 
 void BoardDisplay::FieldWritten(BoardField field, int index) {
-  if (field == BoardField::MessageLine) news_.MessageWritten();
-  if (field == BoardField::WeaponsCleared) news_.WeaponsCleared();
-  if (field == BoardField::NamePanel) news_.NameWritten();
   const auto good = Commodity(index);
   const auto button = GameButton(index);
   // clang-format off
@@ -86,7 +78,6 @@ void BoardDisplay::FieldWritten(BoardField field, int index) {
     case BoardField::ButtonEnabled: focus_.SetButtonEnabled(button, board_.ButtonEnabled(button)); break;
   }
   // clang-format on
-  timers_.BoardChanged(board_.Revision());
 }
 
 }  // namespace brevix

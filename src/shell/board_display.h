@@ -14,20 +14,15 @@ namespace brevix {
 class BoardLabel;
 class FocusPolicy;
 class ListBox;
-class NewsAtRest;
-class TimerGate;
 
 // Shows the board in the main window's controls, each write as it happens,
-// in the control that shows its field. The news hears of the writes that
-// the board's values cannot show, and a write that changed the board wakes
-// the watchers' timers.
+// in the control that shows its field.
 class BoardDisplay : public BoardView {
  public:
   // Finds its controls among the children of `window`.
-  BoardDisplay(const QObject& window, const GameBoard& board, FocusPolicy& focus, NewsAtRest& news,
-               TimerGate& timers);
+  BoardDisplay(const QObject& window, const GameBoard& board, FocusPolicy& focus);
 
-  // Every field, as the window opens.
+  // Shows every field, as the window opens.
   void ShowWholeBoard();
 
  private:
@@ -35,8 +30,6 @@ class BoardDisplay : public BoardView {
 
   const GameBoard& board_;
   FocusPolicy& focus_;
-  NewsAtRest& news_;
-  TimerGate& timers_;
   std::array<BoardLabel*, kCommodityCount> price_fields_{};
   std::array<BoardLabel*, kCommodityCount> holding_fields_{};
   BoardLabel* cash_field_ = nullptr;

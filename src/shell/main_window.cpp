@@ -46,8 +46,15 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   }
   focus_.emplace(*this, buttons, narrator_);
   news_.emplace(*this, narrator_, *announcer_, timers_, *focus_);
-  display_.emplace(*this, board_, *focus_, *news_, timers_);
-  board_.SetView(&*display_);
+  display_.emplace(*this, board_, *focus_);
+  // Each write of the board reaches, in this order: the narrator and the
+  // news, so that it is news before anything its showing sets off; the
+  // display, which shows it; the timers' gate, which wakes the timers to a
+  // board already shown.
+  board_.AddView(narrator_);
+  board_.AddView(*news_);
+  board_.AddView(*display_);
+  timers_.WatchBoard(board_);
   display_->ShowWholeBoard();
   ConnectEventWiring(*this, game_);
 
@@ -60,7 +67,7 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   setGeometry(QRect(client_on_screen - centralWidget()->pos(), size()));
 }
 
-MainWindow::~MainWindow() { board_.SetView(nullptr); }
+MainWindow::~MainWindow() { board_.RemoveViews(); }
 
 void MainWindow::Start() {
   emit Load();
@@ -117,27 +124,16 @@ void MainWindow::BuildClientArea() {
   weapon_list_->FitEntriesToWidth(kWeaponListRowPixels);
   // Shoot fires the weapon picked, not the one the focus is on: a screen
   // reader says which is which.
-  weapon_list_->SayWhetherPicked({.picked = Words("Speech", "%1, picked"),
-                                  .not_picked = Words("Speech", "%1, not picked"),
-                                  .unnamed = Words("Speech", "no name")});
-  weapon_list_->SayWhenEmpty(Words("Speech", "empty"));
+  weapon_list_->NameEntriesByPick({.picked = Words("Speech", "%1, picked"),
+                                   .not_picked = Words("Speech", "%1, not picked"),
+                                   .unnamed = Words("Speech", "no name")});
+  weapon_list_->DescribeWhenEmpty(Words("Speech", "empty"));
   location_list_->setAccessibleName(Translated(Words("MainWindow", "Location")));
   // The trip strip tells how the trip goes, as a status bar would; a screen
   // reader then reads its progress when asked, rather than step by step
   // while the trip runs and, for the last steps, after it has arrived.
   Child<Frame>(*client, main_window::TripStrip)
       .SetAccessibleRole(QAccessible::StatusBar, Translated(Words("MainWindow", "Trip")));
-
-  // The lists report what the player picks into the board; what a pick then
-  // sets off is up to the event wiring.
-  connect(weapon_list_, &ListBox::Picked, this, [this](int row) {
-    board_.SelectWeapon(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
-  });
-  connect(location_list_, &ListBox::Picked, this, [this](int row) {
-    board_.SelectLocation(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
-  });
-  connect(weapon_list_, &ListBox::PickedUnheard, this,
-          [this](int row) { announcer_->Say({weapon_list_->Spoken(row)}); });
 }
 
 void MainWindow::BuildMenu() {
@@ -192,8 +188,6 @@ void MainWindow::BuildKeys() {
   where->setObjectName(ToQString(main_window::WhereAmI));
   where->setShortcut(kWhereAmIKey);
   addAction(where);
-  connect(where, &QAction::triggered, this,
-          [this] { announcer_->Say(narrator_.WhereThePlayerIs()); });
 
   // The File menu by keyboard, as on the desktop: F10, or Alt and the
   // menu's first letter. Its caption shows no underlined letter, as
@@ -204,7 +198,6 @@ void MainWindow::BuildKeys() {
   open_menu->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Alt+") + caption.left(1))});
   addAction(open_menu);
-  connect(open_menu, &QAction::triggered, this, &MainWindow::OpenFileMenu);
 
   // A key for every move, each standing for its control.
   new MoveKeys(*this, board_, *announcer_);
@@ -213,7 +206,7 @@ void MainWindow::BuildKeys() {
 void MainWindow::OpenFileMenu() {
   // A screen reader names no menu of Qt's as it opens, only the item the
   // focus goes to: the menu is named first.
-  announcer_->Say({Translated(Words("Speech", "%1 menu"), {Translated(kFileMenuCaption)})});
+  news_->SayAtOnce({Translated(Words("Speech", "%1 menu"), {Translated(kFileMenuCaption)})});
   menuBar()->setActiveAction(file_menu_->menuAction());
   // Opened by a key, the menu starts on its first item, as it does from Alt.
   const QList<QAction*> items = file_menu_->actions();

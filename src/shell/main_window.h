@@ -59,6 +59,8 @@ class MainWindow : public QMainWindow, private WiredWindow {
   QObject& Controls() override { return *this; }
   bool ConnectLoad(ControlName name, std::function<void()> run) override;
   bool BindTimer(ControlName name, std::function<void()> on_tick) override;
+  NewsAtRest& News() override { return *news_; }
+  void OpenFileMenu() override;
 
   void BuildClientArea();
   void BuildMenu();
@@ -66,7 +68,6 @@ class MainWindow : public QMainWindow, private WiredWindow {
   void BuildTimers();
   void BuildKeys();
   void SetTabOrder();
-  void OpenFileMenu();
 
   WindowServices& services_;
   TimerGate& timers_ = services_.Timers();

@@ -18,6 +18,8 @@ MoveKeys::MoveKeys(QWidget& window, const GameBoard& board, Announcer& announcer
     shortcut->setObjectName(QStringLiteral("MoveKey") + Sequence(key.key).toString());
     shortcut->setShortcut(Sequence(key.key));
     window.addAction(shortcut);
+    // The keys' own: a key acts on its control, whose click or pick the
+    // wiring carries on as the player's.
     connect(shortcut, &QAction::triggered, this, [this, &key] { Press(key); });
   }
 }

@@ -1,6 +1,8 @@
 #include "shell/narrator.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +26,26 @@ QString WeaponNames(std::vector<Text>::const_iterator first,
   return names.join(QStringLiteral(", "));
 }
 
+// The news of each topic as it is found, said in Topic order whatever order
+// it was found in.
+class NewsByTopic {
+ public:
+  void Add(Topic topic, QString line) { lines_[static_cast<int>(topic)] = std::move(line); }
+
+  std::vector<SpokenLine> InTopicOrder() const {
+    std::vector<SpokenLine> news;
+    int topic = 0;
+    for (const std::optional<QString>& line : lines_) {
+      if (line) news.push_back({Topic(topic), *line});
+      ++topic;
+    }
+    return news;
+  }
+
+ private:
+  std::array<std::optional<QString>, kTopicCount> lines_;
+};
+
 }  // namespace
 
 void Narrator::Begin() {
@@ -38,48 +60,56 @@ void Narrator::Begin() {
   new_game_ = false;
 }
 
+void Narrator::FieldWritten(BoardField field, int /*index*/) {
+  if (field == BoardField::MessageLine) message_written_ = true;
+  if (field == BoardField::WeaponsCleared) weapons_cleared_ = true;
+  if (field == BoardField::NamePanel) new_game_ = true;
+}
+
 std::vector<SpokenLine> Narrator::TakeNews() {
   if (!begun_) return {};
   std::vector<SpokenLine> news = std::exchange(welcome_, {});
+  NewsByTopic found;
+  const auto said = [&] {
+    for (SpokenLine& line : found.InTopicOrder()) news.push_back(std::move(line));
+    return news;
+  };
   const auto message = [&] {
     if (std::exchange(message_written_, false)) {
-      news.push_back({Topic::Message, Translated(board_.MessageText())});
+      found.Add(Topic::Message, Translated(board_.MessageText()));
     }
   };
   // The trip locks the places until it arrives. The screen shows its prices
   // and the meeting from its first stage on, and so they are said then; the
   // rest waits for the arrival, the new day first.
   if (!board_.LocationListEnabled()) {
-    if (!std::exchange(trip_told_, true)) news.push_back({Topic::Arrival, ArrivalLine()});
+    if (!std::exchange(trip_told_, true)) found.Add(Topic::Arrival, ArrivalLine());
     message();
-    return news;
+    return said();
   }
   const Values now = OnTheBoard();
   if (now.day != told_.day) {
     // A trip with no pause to say it in is told whole as it arrives.
-    if (!trip_told_) news.push_back({Topic::Arrival, ArrivalLine()});
-    message();
-    news.push_back({Topic::Day, UnlockLine()});
+    if (!trip_told_) found.Add(Topic::Arrival, ArrivalLine());
+    found.Add(Topic::Unlock, UnlockLine());
   } else if (new_game_) {
-    news.push_back({Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(now.day)})});
+    found.Add(Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(now.day)}));
   }
   trip_told_ = false;
   new_game_ = false;
   message();
-  if (now.cash != told_.cash) news.push_back({Topic::Cash, CashLine()});
-  if (now.holdings != told_.holdings) news.push_back({Topic::Holdings, HoldingsLine()});
+  if (now.cash != told_.cash) found.Add(Topic::Cash, CashLine());
+  if (now.holdings != told_.holdings) found.Add(Topic::Holdings, HoldingsLine());
   if (const QString weapons = WeaponsLine(); !weapons.isEmpty()) {
-    news.push_back({Topic::Weapons, weapons});
+    found.Add(Topic::Weapons, weapons);
   }
   if (now.rank != told_.rank) {
-    news.push_back({Topic::Rank, Translated(Words("Speech", "Rank: %1"), {Translated(now.rank)})});
+    found.Add(Topic::Rank, Translated(Words("Speech", "Rank: %1"), {Translated(now.rank)}));
   }
-  if (const QString locks = LocksLine(now); !locks.isEmpty()) {
-    news.push_back({Topic::Locks, locks});
-  }
+  if (const QString locks = LocksLine(now); !locks.isEmpty()) found.Add(Topic::Locks, locks);
   told_ = now;
   weapons_cleared_ = false;
-  return news;
+  return said();
 }
 
 std::vector<QStringList> Narrator::Utterances(const std::vector<SpokenLine>& news) {

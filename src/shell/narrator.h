@@ -11,12 +11,14 @@
 namespace brevix {
 
 // What a screen reader hears of the game, by topic. When several come
-// together they are said in this order: where the player is, what happened,
-// then what it changed.
+// together they are said in this order, and in no other: where the player
+// is, what happened, then what it changed. A new topic goes where it is to
+// be said.
 enum class Topic {
-  Arrival,   // a trip's first stage: the place and the four prices, each with its good
-  Day,       // the start, a new game, and a trip's end, as the buttons unlock
+  Arrival,   // a trip's first stage: the place and every good with its price
+  Day,       // the start, a new game
   Message,   // the message line: who was met and what they said, a punch, a shot
+  Unlock,    // a trip's end: the new day, as the buttons unlock
   Cash,      // the start, a trade, a punch, a new game
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
@@ -24,7 +26,11 @@ enum class Topic {
   Locks,    // Punch spent, or Shoot locked or unlocked, between trips: each
             // leaves the tab order or comes back to it
   Welcome,  // the start's long line of advice, after the day and the cash
+  // Not a topic: how many there are.
+  Count
 };
+
+inline constexpr int kTopicCount = static_cast<int>(Topic::Count);
 
 struct SpokenLine {
   Topic topic;
@@ -41,7 +47,12 @@ struct SpokenLine {
 // as the screen shows it: the place and the new prices, then who was met,
 // as soon as the trip is under way; the new day as the buttons unlock; and
 // whatever else changed meanwhile after that.
-class Narrator {
+//
+// It listens to the board for the writes that the board's values cannot
+// show: the message line, news at every write, even of the line it held;
+// the weapons cleared, though the same ones come back; and the player's
+// name, written only as a game starts, so that a new game says its day.
+class Narrator : public BoardView {
  public:
   explicit Narrator(const GameBoard& board) : board_(board) {}
 
@@ -49,13 +60,6 @@ class Narrator {
   // all as it opens. Until then nothing is news; from then on, the first
   // news is the day and the cash, then the welcome.
   void Begin();
-  // The two writes that the board's values cannot show, as the window is
-  // told of them: the message line, news at every write, even of the line it
-  // held; and the weapons cleared, though the same ones come back.
-  void MessageWritten() { message_written_ = true; }
-  void WeaponsCleared() { weapons_cleared_ = true; }
-  // The player's name, written only as a game starts: a new game says its day.
-  void NameWritten() { new_game_ = true; }
   // The welcome, the first time; then one line for each topic whose news
   // the player has not heard, in topic order. They have heard it from then
   // on. During a trip, only the trip's place, prices and meeting.
@@ -74,6 +78,8 @@ class Narrator {
   QString GoodLine(Commodity good) const;
 
  private:
+  void FieldWritten(BoardField field, int index) override;
+
   struct Values {
     double cash = 0;
     double day = 0;
@@ -93,7 +99,7 @@ class Narrator {
 
   const GameBoard& board_;
   bool begun_ = false;
-  std::vector<SpokenLine> welcome_;  // until said
+  std::vector<SpokenLine> welcome_;  // the welcome, until it is taken
   Values told_;
   bool message_written_ = false;
   bool weapons_cleared_ = false;

@@ -38,6 +38,7 @@ NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& ann
                        TimerGate& timers, FocusPolicy& focus)
     : window_(window), narrator_(narrator), announcer_(announcer), timers_(timers), focus_(focus) {
   timers_.OnRest([this] { SayNews(); });
+  // The news's own: which of the game's windows has had the keyboard.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* now) {
     if (now != nullptr) now->setProperty(kHadTheKeyboard, true);
   });
@@ -45,30 +46,29 @@ NewsAtRest::NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& ann
 
 NewsAtRest::~NewsAtRest() { timers_.OnRest(nullptr); }
 
-void NewsAtRest::MessageWritten() {
-  // A line that changed nothing, such as the same shot twice, is news too:
-  // it wakes the timers as a change would, so that it is said once they rest.
-  narrator_.MessageWritten();
-  timers_.Wake();
+void NewsAtRest::FieldWritten(BoardField field, int /*index*/) {
+  // A line that changed nothing, such as the same shot twice, is news too,
+  // and so is a new game that changes nothing else, which still says its
+  // day: each wakes the timers as a change would, so that it is said once
+  // they rest.
+  if (field == BoardField::MessageLine || field == BoardField::NamePanel) timers_.Wake();
 }
 
-void NewsAtRest::WeaponsCleared() { narrator_.WeaponsCleared(); }
+void NewsAtRest::SayWhereThePlayerIs() { announcer_.Say(narrator_.WhereThePlayerIs()); }
 
-// A new game that changes nothing else still says its day.
-void NewsAtRest::NameWritten() {
-  narrator_.NameWritten();
-  timers_.Wake();
-}
+void NewsAtRest::SayAtOnce(const QStringList& sentences) { announcer_.Say(sentences); }
 
 void NewsAtRest::SayNews() {
-  // A dialog may not have the keyboard yet as it opens, and would then be
-  // heard after the news; so would another window as it opens.
+  // A dialog that has just opened may not have the keyboard yet; it holds
+  // the news all the same, or the news would be said first and the dialog
+  // heard after it; so does another window as it opens.
   QWidget* dialog = QApplication::activeModalWidget();
   QWidget* opening = dialog != nullptr ? nullptr : WindowOpening(window_);
   held_ = !window_.isActiveWindow() || dialog != nullptr || opening != nullptr;
   if (held_) {
     // A dialog that closes before it ever had the keyboard leaves the window
-    // active all along: its closing is the player's return.
+    // active all along: its closing is the player's return. Its hiding
+    // raises no signal, so an event filter hears of it.
     if (dialog != nullptr) dialog->installEventFilter(this);
     if (opening != nullptr) opening->installEventFilter(this);
   } else {
@@ -80,8 +80,8 @@ void NewsAtRest::SayNews() {
 }
 
 // The player is back from a dialog, or from today's high scores: what
-// waited for them is said once the timers rest again.
-void NewsAtRest::SayHeldNews() {
+// waited for them is said once the timers, woken here, rest again.
+void NewsAtRest::WakeForHeldNews() {
   if (held_) timers_.Wake();
 }
 
@@ -89,7 +89,7 @@ bool NewsAtRest::eventFilter(QObject* watched, QEvent* event) {
   // A dialog closes, or a window that opened closes before it had the keyboard.
   if (event->type() == QEvent::Hide && watched->isWidgetType()) {
     watched->removeEventFilter(this);
-    SayHeldNews();
+    WakeForHeldNews();
   }
   return QObject::eventFilter(watched, event);
 }

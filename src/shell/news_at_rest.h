@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+
+#include "core/game_board.h"
 
 class QWidget;
 
@@ -15,8 +18,9 @@ class TimerGate;
 // set off, the watchers' work included, has happened by then, and the player
 // hears it in one go. News waits while a dialog, today's high scores or
 // another program has the keyboard, and while another window of the game
-// opens: the player hears it on coming back.
-class NewsAtRest : public QObject {
+// opens: the player hears it on coming back. What the player asks to hear
+// is said at once.
+class NewsAtRest : public QObject, public BoardView {
  public:
   // Once the news is said, or held, the focus a button let go goes on.
   NewsAtRest(const QWidget& window, Narrator& narrator, Announcer& announcer, TimerGate& timers,
@@ -25,27 +29,31 @@ class NewsAtRest : public QObject {
   NewsAtRest(const NewsAtRest&) = delete;
   NewsAtRest& operator=(const NewsAtRest&) = delete;
 
-  // The writes the narrator hears of as they come, each as the window is told
-  // of it and before it shows it.
-  void MessageWritten();
-  void WeaponsCleared();
-  void NameWritten();
+  // Where the player is, in full, for the key that asks for it.
+  void SayWhereThePlayerIs();
+  // What the player's own move tells and a screen reader would not hear by
+  // itself, such as an entry picked again or the menu opened by a key, said
+  // at once.
+  void SayAtOnce(const QStringList& sentences);
   // The window has the keyboard again.
-  void WindowActivated() { SayHeldNews(); }
+  void WindowActivated() { WakeForHeldNews(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A write of the message line, or of the player's name as a game starts,
+  // is news even when it changes nothing.
+  void FieldWritten(BoardField field, int index) override;
   void SayNews();
-  void SayHeldNews();
+  void WakeForHeldNews();
 
   const QWidget& window_;
   Narrator& narrator_;
   Announcer& announcer_;
   TimerGate& timers_;
   FocusPolicy& focus_;
-  bool held_ = false;  // for the player's return to the window
+  bool held_ = false;  // news not yet said, kept for the player's return
 };
 
 }  // namespace brevix

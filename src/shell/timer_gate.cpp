@@ -10,6 +10,7 @@ void TimerGate::Bind(GameTimer timer, QTimer& qt_timer, std::function<void()> on
   gated.qt_timer = &qt_timer;
   gated.on_tick = std::move(on_tick);
   qt_timer.setInterval(interval_ms_);
+  // The gate's own: each tick of the timer the wiring bound comes through it.
   QObject::connect(&qt_timer, &QTimer::timeout, &qt_timer, [this, &gated] { Ticked(gated); });
   Apply(gated);
 }
@@ -25,6 +26,16 @@ void TimerGate::Switch(GameTimer timer, bool on) {
   gated.on = on;
   gated.resting = false;
   Apply(gated);
+}
+
+void TimerGate::WatchBoard(GameBoard& board) {
+  board_ = &board;
+  BoardChanged(board.Revision());  // the board as it is shown
+  board.AddView(*this);
+}
+
+void TimerGate::FieldWritten(BoardField /*field*/, int /*index*/) {
+  BoardChanged(board_->Revision());
 }
 
 void TimerGate::BoardChanged(std::uint64_t revision) {

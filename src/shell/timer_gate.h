@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/game_board.h"
 #include "core/runtime_services.h"
 
 class QTimer;
@@ -17,7 +18,7 @@ namespace brevix {
 // then rests, still switched on, until the board changes again. Idle, the
 // game costs next to nothing; a change still reaches its watcher a tick
 // later.
-class TimerGate {
+class TimerGate : public BoardView {
  public:
   // The game asks for ticks every millisecond.
   static constexpr int kTimerIntervalMs = 1;
@@ -36,6 +37,9 @@ class TimerGate {
   // Switching a timer on that is already on changes nothing.
   void Switch(GameTimer timer, bool on);
 
+  // Listens to `board` from now on: each write that changes it wakes the
+  // resting timers.
+  void WatchBoard(GameBoard& board);
   // Each revision of the board, as it is written: a new one wakes the
   // resting timers.
   void BoardChanged(std::uint64_t revision);
@@ -53,6 +57,8 @@ class TimerGate {
   bool AtRest() const;
 
  private:
+  void FieldWritten(BoardField field, int index) override;
+
   static constexpr std::uint64_t kNoTickYet = ~std::uint64_t{0};
 
   struct Gated {
@@ -71,6 +77,7 @@ class TimerGate {
   std::uint64_t board_revision_ = 0;
   bool ticking_ = false;
   std::function<void()> on_rest_;
+  const GameBoard* board_ = nullptr;
 };
 
 }  // namespace brevix

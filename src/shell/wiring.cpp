@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <optional>
 
 #include "controls/board_label.h"
+#include "controls/child.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
 #include "design/event_wiring.h"
+#include "shell/news_at_rest.h"
 
 namespace brevix {
 namespace {
@@ -41,6 +44,31 @@ bool Connect(WiredWindow& window, const EventWire& wire, Game& game) {
   return false;
 }
 
+std::optional<std::size_t> Row(int row) {
+  return row < 0 ? std::nullopt : std::optional<std::size_t>(row);
+}
+
+// What the window's own parts do at the player's picks and keys. None runs
+// an operation of the game: each carries a pick into the board, a key to
+// the window, or what a screen reader is to hear to the news, which is the
+// context of its connections, so that they go when it goes.
+void ConnectWindowParts(WiredWindow& window, GameBoard& board) {
+  QObject& controls = window.Controls();
+  auto& weapons = Child<ListBox>(controls, main_window::WeaponList);
+  auto& places = Child<ListBox>(controls, main_window::PlaceList);
+  NewsAtRest& news = window.News();
+  // clang-format off
+  QObject::connect(&weapons, &ListBox::Picked, &controls, [&board](int row) { board.SelectWeapon(Row(row)); });
+  QObject::connect(&places, &ListBox::Picked, &controls, [&board](int row) { board.SelectLocation(Row(row)); });
+  QObject::connect(&weapons, &ListBox::PickedUnheard, &news,
+                   [&news, &weapons](int row) { news.SayAtOnce({weapons.Spoken(row)}); });
+  QObject::connect(&Child<QAction>(controls, main_window::WhereAmI), &QAction::triggered, &news,
+                   [&news] { news.SayWhereThePlayerIs(); });
+  QObject::connect(&Child<QAction>(controls, main_window::OpenFileMenu), &QAction::triggered, &controls,
+                   [&window] { window.OpenFileMenu(); });
+  // clang-format on
+}
+
 }  // namespace
 
 void ConnectEventWiring(WiredWindow& window, Game& game) {
@@ -50,6 +78,7 @@ void ConnectEventWiring(WiredWindow& window, Game& game) {
              static_cast<int>(wire.source.Text().size()), wire.source.Text().data());
     }
   }
+  ConnectWindowParts(window, game.board);
 }
 
 }  // namespace brevix

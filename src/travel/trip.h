@@ -9,17 +9,17 @@
 
 namespace brevix {
 
-// The four stages of a trip, in order, with the progress each leaves behind.
+// The stages of a trip, in order, with the progress each leaves behind.
 struct TripStage {
   GameWords text;
   int progress;
 };
-inline constexpr std::array<TripStage, 4> TripStages = {{
+inline constexpr auto TripStages = std::to_array<TripStage>({
     {Words("Trip", "Packing...."), 3},
     {Words("Trip", "Going to airport"), 4},
     {Words("Trip", "Flying...."), 9},
     {Words("Trip", "Checking in.."), 10},
-}};
+});
 inline constexpr int kTripProgressMaximum = 10;
 // Each stage pauses 0, 1 or 2 whole seconds.
 inline constexpr int kPauseChoices = 3;
@@ -41,7 +41,7 @@ static_assert(OneRowPerGoodInOrder(PriceRanges),
               "PriceRanges needs one row for every good, in Commodity order");
 
 // Takes the player to the place selected in the location list: the
-// encounter, new prices, the four staged pauses and the new day. Other
+// encounter, new prices, a pause at each stage and the new day. Other
 // events run inside the pauses, New Game and Exit among them.
 void Travel(GameBoard& board, RuntimeServices& services);
 

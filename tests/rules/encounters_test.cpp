@@ -99,8 +99,8 @@ TEST(EncounterLine, JoinsThePartsWithNothingAddedOrTrimmed) {
   const auto line = [](const char* person, const char* place, const char* remark) {
     return EncounterLine(person, place, Text::AsIs(remark)).English();
   };
-  EXPECT_EQ(line("Some guy", "Miami", "The prices are crazy!!"),
-            "Some guy from Miami: The prices are crazy!!");
+  const std::string remark = testing::Remark(7);
+  EXPECT_EQ(line("Some guy", "Miami", remark.c_str()), "Some guy from Miami: " + remark);
   EXPECT_EQ(line("Some guy", "Miami", "Miami is  the best place to get your goods"),
             "Some guy from Miami: Miami is  the best place to get your goods");
   EXPECT_EQ(line(" a ", "", " "), " a  from :  ");

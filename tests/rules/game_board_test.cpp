@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/board_log.h"
@@ -47,6 +48,32 @@ TEST(GameBoard, EveryCashWriteIsReportedEvenWithoutChange) {
   board.SetCash(420);
   EXPECT_EQ(log.Count(BoardField::Cash), 3u);
   EXPECT_EQ(board.CashText(), "420");
+}
+
+// The window's listeners rely on their order: a view added later hears each
+// write after those before it, and once they are removed none hears one.
+TEST(GameBoard, EachViewHearsEveryWriteInTheOrderAdded) {
+  std::vector<std::pair<int, BoardField>> heard;
+  struct Listener : BoardView {
+    Listener(int id, std::vector<std::pair<int, BoardField>>& to) : number(id), heard(to) {}
+    void FieldWritten(BoardField field, int /*index*/) override {
+      heard.emplace_back(number, field);
+    }
+    int number;
+    std::vector<std::pair<int, BoardField>>& heard;
+  };
+  Listener first(1, heard), second(2, heard);
+  GameBoard board(&first);
+  board.AddView(second);
+  board.SetCash(60);
+  board.SetDayCount(2);
+  EXPECT_EQ(heard, (std::vector<std::pair<int, BoardField>>{{1, BoardField::Cash},
+                                                            {2, BoardField::Cash},
+                                                            {1, BoardField::DayCount},
+                                                            {2, BoardField::DayCount}}));
+  board.RemoveViews();
+  board.SetCash(70);
+  EXPECT_EQ(heard.size(), 4u);
 }
 
 // A place added above, right at or below the selected one must not move

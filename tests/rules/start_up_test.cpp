@@ -14,6 +14,7 @@
 #include "core/location_table.h"
 #include "support/board_log.h"
 #include "support/scripted_services.h"
+#include "support/scripted_trip.h"
 
 namespace brevix {
 namespace {
@@ -289,7 +290,7 @@ void PlayAWhile(GameBoard& board) {
   board.SelectWeapon(1);
   board.AddLocation("Miami");
   board.SelectLocation(0);
-  board.SetMessageLine(Text::AsIs("Some guy from Miami: The prices are crazy!!"));
+  board.SetMessageLine(Text::AsIs("Some guy from Miami: " + testing::Remark(7)));
   board.SetStageLine(Text::AsIs("Begin Trade"));
   board.SetTripProgressMaximum(10);
   SetAllButtonsEnabled(board, true);
@@ -322,7 +323,7 @@ TEST(NewGame, ResetsTheMarketAndCashAndKeepsEverythingElse) {
   EXPECT_EQ(board.Locations(), std::vector<std::string>{"Miami"});
   EXPECT_EQ(board.SelectedLocationIndex(), 0u);
   EXPECT_TRUE(board.LocationListEnabled());
-  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: " + testing::Remark(7));
   EXPECT_EQ(board.StageLine(), "Begin Trade");
   EXPECT_EQ(board.TripProgress().maximum, 10);
   EXPECT_EQ(board.NamePanel(), "Guest");

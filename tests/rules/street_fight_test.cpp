@@ -209,13 +209,13 @@ struct ShootCase {
   Weapons weapons;
   std::optional<std::size_t> pick;
   bool refused;
-  const char* message;
+  std::string message;
 };
 
 void PrintTo(const ShootCase& row, std::ostream* out) { *out << row.label; }
 
 // The message line before every shot below; a refused shot leaves it.
-constexpr const char* kArrival = "Some guy from Miami: The prices are crazy!!";
+const std::string kArrival = "Some guy from Miami: " + testing::Remark(7);
 
 class Shooting : public ::testing::TestWithParam<ShootCase> {};
 

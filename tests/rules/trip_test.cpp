@@ -81,7 +81,7 @@ TEST_F(TripTest, DrawsTenNumbersInOrderAndEachPauseAsItsStageBegins) {
     EXPECT_EQ(waits[stage].drawn, kDrawsBeforeThePauses + stage + 1);
   }
   EXPECT_EQ(waits[0].pumps, 1);  // the first pump of the trip is inside the first pause
-  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: " + testing::Remark(7));
 }
 
 struct PriceCase {
@@ -274,7 +274,7 @@ TEST_F(TripTest, NewGameInsideAPauseLetsTheTripFinish) {
   EXPECT_TRUE(AllButtons(true));
   EXPECT_TRUE(board.LocationListEnabled());
   EXPECT_TRUE(services.TimerIsOn(GameTimer::Rank));
-  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(board.MessageLine(), "Some guy from Miami: " + testing::Remark(7));
   EXPECT_EQ(board.StageLine(), "Begin Trade");
 }
 

@@ -1,5 +1,6 @@
 #include "support/narrator_printers.h"
 
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -7,13 +8,14 @@ namespace brevix {
 
 namespace {
 
-// A topic none of these name, one added to the narrator since, prints as its
-// number.
+// A value none of these name, no topic at all, prints as its number.
 constexpr std::pair<Topic, std::string_view> kTopicNames[] = {
     {Topic::Arrival, "Arrival"}, {Topic::Message, "Message"},   {Topic::Day, "Day"},
     {Topic::Cash, "Cash"},       {Topic::Holdings, "Holdings"}, {Topic::Weapons, "Weapons"},
     {Topic::Rank, "Rank"},       {Topic::Locks, "Locks"},       {Topic::Welcome, "Welcome"},
+    {Topic::Unlock, "Unlock"},
 };
+static_assert(std::size(kTopicNames) == kTopicCount, "the printers need a name for every topic");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "fight/street_fight.h"
 #include "support/scripted_services.h"
@@ -30,6 +31,10 @@ constexpr double Draw(int index, std::size_t count) {
 // The numbers that meet person `person` and hear remark `remark`.
 constexpr double PersonDraw(int person) { return Draw(person, EncounterNames.size()); }
 constexpr double RemarkDraw(int remark) { return Draw(remark, EncounterRemarks.size()); }
+
+// What remark `remark` says in English, read from the table, so that a test
+// that hears it holds to the remark as the game words it.
+inline std::string Remark(int remark) { return std::string(EncounterRemarks[remark].english); }
 
 // The number that gives a stage's pause this many whole seconds.
 constexpr double PauseDraw(int seconds) { return Draw(seconds, kPauseChoices); }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -393,6 +394,32 @@ TEST(MainWindow, CashLabelRaisesChangeOnEveryWrite) {
   game.Board().SetCash(-3);
   EXPECT_EQ(changes.count(), 3);
   EXPECT_EQ(cash->text(), "-3");
+}
+
+// Each write of the board reaches the news before the display shows it, and
+// the timers' gate only once it is shown. As the message line shows, the
+// news has already woken the timers for it; as the cash shows, the gate has
+// not yet heard of the change, which then wakes it.
+TEST(MainWindow, EachWriteReachesTheNewsTheDisplayThenTheTimers) {
+  GameWindow game;
+  game.StartAs("Guest");
+  game.Settle();
+  const auto at_rest_as_shown = [&](ControlName field, const std::function<void()>& write) {
+    std::optional<bool> at_rest;
+    const QMetaObject::Connection shown =
+        QObject::connect(game.Control<BoardLabel>(field), &BoardLabel::Change,
+                         [&] { at_rest = game.services.AtRest(); });
+    EXPECT_TRUE(game.services.AtRest());
+    write();
+    QObject::disconnect(shown);
+    EXPECT_FALSE(game.services.AtRest());
+    game.Settle();
+    return at_rest;
+  };
+  EXPECT_EQ(at_rest_as_shown(main_window::MessageField,
+                             [&] { game.Board().SetMessageLine(Text::AsIs("Hi")); }),
+            false);
+  EXPECT_EQ(at_rest_as_shown(main_window::CashField, [&] { game.Board().SetCash(60); }), true);
 }
 
 // A screen reader reads each field's live text as its name and is told

@@ -128,12 +128,11 @@ class RandomPlay {
   // against the board after every write of the board, not only once the
   // action has settled.
   void CheckScreenReaderAfterEveryWrite() {
-    after_every_write_.display = Board().View();
     after_every_write_.check = [this] {
       ++reads_checked_;
       CheckWhatAScreenReaderReads();
     };
-    Board().SetView(&after_every_write_);
+    Board().AddView(after_every_write_);
   }
 
   // Plays `actions` actions; stops at the first broken promise.
@@ -301,15 +300,11 @@ class RandomPlay {
     Check(places_->count() == static_cast<int>(LocationTable.size()), "the place list changed");
   }
 
-  // Shows each write of the board in the window as the window's own display
-  // does, then runs the check.
+  // Runs the check at each write of the board, once the window's own
+  // listeners, added before it, have shown the write.
   struct AfterEveryWrite : BoardView {
-    BoardView* display = nullptr;
     std::function<void()> check;
-    void FieldWritten(BoardField field, int index) override {
-      display->FieldWritten(field, index);
-      check();
-    }
+    void FieldWritten(BoardField /*field*/, int /*index*/) override { check(); }
   };
 
   QString Read(QWidget* control, QAccessible::Text text) {

@@ -24,20 +24,24 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "controls/announcer.h"
 #include "controls/frame.h"
 #include "design/high_score_layout.h"
 #include "highscore_window/high_score_window.h"
+#include "support/heard_lines.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
 
 namespace brevix {
 namespace {
 
+using testing::ArsenalHeard;
 using testing::GameWindow;
 using testing::ScreenReaderEvents;
+using testing::Spoken;
 
 // A key as the keyboard sends it: to whatever has the focus.
 void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -50,9 +54,10 @@ constexpr const char* kWelcome =
     "harm them.";
 // What the player acts on, then who they met and what was said; a trip with
 // no pause to say it in, as here, says its new day after them.
-constexpr const char* kAmsterdamArrival = "Amsterdam Weed 11 Acid 31 Cocaine 71 Heroin 101.";
-constexpr const char* kMetBob =
-    "Bob from Amsterdam: This town is know for its high quality drugs. Day 1, Begin Trade.";
+const QString kAmsterdamArrival = "Amsterdam " + testing::LowestPricesHeard() + ".";
+const QString kMetBob =
+    QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0)) + " Day 1, Begin Trade.";
+const QString kWeed = Spoken(Commodity::Weed);
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
 void TravelToAmsterdam(GameWindow& game) {
@@ -146,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                      game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))
                          ->click();  // weed at 11
                    },
-                   {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1."}},
+                   {kAmsterdamArrival, kMetBob, "Cash 44. " + kWeed + " held 1."}},
         SpokenCase{"RefusedSale",
                    "Guest",
                    [](GameWindow& game) {
@@ -185,18 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"Day 0."}},
         // The prices a new game wipes to 0 are nothing to act on.
-        SpokenCase{
-            "NewGameAfterTrading",
-            "Guest",
-            [](GameWindow& game) {
-              TravelToAmsterdam(game);
-              game.Settle();
-              game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();
-              game.Settle();
-              game.services.script.AnswerText("Guest");
-              game.Control<QAction>(main_window::NewGameItem)->trigger();
-            },
-            {kAmsterdamArrival, kMetBob, "Cash 44. Weed held 1.", "Day 1. Cash 55. Weed held 0."}},
+        SpokenCase{"NewGameAfterTrading",
+                   "Guest",
+                   [](GameWindow& game) {
+                     TravelToAmsterdam(game);
+                     game.Settle();
+                     game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)))->click();
+                     game.Settle();
+                     game.services.script.AnswerText("Guest");
+                     game.Control<QAction>(main_window::NewGameItem)->trigger();
+                   },
+                   {kAmsterdamArrival, kMetBob, "Cash 44. " + kWeed + " held 1.",
+                    "Day 1. Cash 55. " + kWeed + " held 0."}},
         SpokenCase{"NewRank",
                    "Guest",
                    [](GameWindow& game) {
@@ -207,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"Arsenal",
                    "Guest",
                    [](GameWindow& game) { game.Board().SetCash(420); },
-                   {"Cash 420. Weapons replaced: Bazooka, Gernade Launcher, Flame Thrower, "
-                    "Sawed Off, BB Gun."}}),
+                   {"Cash 420. Weapons replaced: " + ArsenalHeard() + "."}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // As the name prompt closes the player hears the day and the cash, then the
@@ -453,8 +457,8 @@ TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   };
   PressOnFocus(Qt::Key_Down);
   game.Settle();
-  const QStringList trip = {"Amsterdam Weed 11 Acid 31 Cocaine 71 Heroin 101.",
-                            "Some guy from Amsterdam: The prices are crazy!!"};
+  const QStringList trip = {
+      kAmsterdamArrival, QString::fromStdString("Some guy from Amsterdam: " + testing::Remark(7))};
   ASSERT_GE(at_pauses.size(), 2u);
   EXPECT_EQ(at_pauses.front(), trip);
   EXPECT_EQ(at_pauses.back(), trip);
@@ -630,7 +634,7 @@ struct PickCase {
   const char* player;  // "g" names a lone weapon, "x420" brings the arsenal
   std::optional<std::size_t> picked_before;
   Qt::Key key;
-  const char* picked;
+  std::string_view picked;
 };
 
 void PrintTo(const PickCase& row, std::ostream* out) { *out << row.name; }
@@ -655,11 +659,14 @@ TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
   PressOnFocus(row.key);
   game.Settle();
   EXPECT_EQ(game.Board().SelectedWeapon().English(), row.picked);
-  EXPECT_EQ(LastHeard(heard), QString(row.picked) + ", picked");
-  EXPECT_EQ(TimesHeard(heard, QString(row.picked) + ", picked"), 1);
+  EXPECT_EQ(LastHeard(heard), ToQString(row.picked) + ", picked");
+  EXPECT_EQ(TimesHeard(heard, ToQString(row.picked) + ", picked"), 1);
   game.Control<QPushButton>(main_window::ShootButton)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a " + std::string(row.picked));
 }
+
+// The arsenal's weapon at `row`, as the list shows it.
+constexpr std::string_view Arsenal(std::size_t row) { return ArsenalWeapons.at(row).english; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WeaponPicks,
@@ -668,24 +675,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"LoneHome", "gUzi", {}, Qt::Key_Home, "Uzi"},
                       PickCase{"LoneEnd", "gUzi", {}, Qt::Key_End, "Uzi"},
                       PickCase{"LoneSpace", "gUzi", {}, Qt::Key_Space, "Uzi"},
-                      PickCase{"FirstDown", "x420", {}, Qt::Key_Down, "Gernade Launcher"},
-                      PickCase{"FirstSpace", "x420", {}, Qt::Key_Space, "Bazooka"},
-                      PickCase{"FirstHome", "x420", {}, Qt::Key_Home, "Bazooka"},
-                      PickCase{"FirstEnd", "x420", {}, Qt::Key_End, "BB Gun"},
-                      PickCase{"Up", "x420", 2, Qt::Key_Up, "Gernade Launcher"},
-                      PickCase{"Down", "x420", 2, Qt::Key_Down, "Sawed Off"},
-                      PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, "Bazooka"},
-                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, "Bazooka"},
-                      PickCase{"SpaceOnThePick", "x420", 2, Qt::Key_Space, "Flame Thrower"}),
+                      PickCase{"FirstDown", "x420", {}, Qt::Key_Down, Arsenal(1)},
+                      PickCase{"FirstSpace", "x420", {}, Qt::Key_Space, Arsenal(0)},
+                      PickCase{"FirstHome", "x420", {}, Qt::Key_Home, Arsenal(0)},
+                      PickCase{"FirstEnd", "x420", {}, Qt::Key_End, ArsenalWeapons.back().english},
+                      PickCase{"Up", "x420", 2, Qt::Key_Up, Arsenal(1)},
+                      PickCase{"Down", "x420", 2, Qt::Key_Down, Arsenal(3)},
+                      PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, Arsenal(0)},
+                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, Arsenal(0)},
+                      PickCase{"SpaceOnThePick", "x420", 2, Qt::Key_Space, Arsenal(2)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Coming into the weapons list with none picked says so, with the entry the
 // keys go on from; with one picked, it says that one, picked.
 TEST(WeaponPicks, EnteringTheListSaysWhetherTheEntryIsPicked) {
   for (const auto& [picked, heard_entry] :
-       {std::pair{std::optional<std::size_t>(), "Bazooka, not picked"},
-        std::pair{std::optional<std::size_t>(3), "Sawed Off, picked"}}) {
-    SCOPED_TRACE(heard_entry);
+       {std::pair{std::optional<std::size_t>(), ToQString(Arsenal(0)) + ", not picked"},
+        std::pair{std::optional<std::size_t>(3), ToQString(Arsenal(3)) + ", picked"}}) {
+    SCOPED_TRACE(heard_entry.toStdString());
     GameWindow game;
     Begin(game, "x420");
     game.Board().SelectWeapon(picked);
@@ -745,7 +752,9 @@ std::vector<GameButton> TradeButtons() {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TradeButtonFocus, ::testing::ValuesIn(TradeButtons()),
                          [](const auto& test) {
-                           return "Command" + std::to_string(Index(test.param) + 1);
+                           const Commodity good = TradedGood(test.param);
+                           return Spoken(good).toStdString() +
+                                  (test.param == BuyButton(good) ? "Buy" : "Sell");
                          });
 
 // One key says where the player is, from wherever the focus is: the place,
@@ -757,9 +766,12 @@ TEST(WhereAmIKey, SaysThePlaceDayCashAndEveryGoodFromAnywhere) {
   TravelToAmsterdam(game);
   game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Acid)))->click();  // acid at 31
   game.Settle();
-  const QString said =
-      "Amsterdam, Day 1, Cash 24. Weed 11, held 0. Acid 31, held 1. Cocaine 71, held 0. Heroin "
-      "101, held 0.";
+  const QString said = "Amsterdam, Day 1, Cash 24. " +
+                       testing::EveryGood([](Commodity good) {
+                         return Spoken(good) + " " + QString::number(testing::LowestPrice(good)) +
+                                ", held " + (good == Commodity::Acid ? "1" : "0");
+                       }).join(". ") +
+                       ".";
   for (const ControlName focused :
        {main_window::PlaceList, main_window::WeaponList, ButtonName(BuyButton(Commodity::Weed)),
         main_window::PunchButton}) {
@@ -824,14 +836,14 @@ TEST(TradeButtonFocus, ATradeOnTheFocusedButtonIsSaidOnceAndDescribedAfresh) {
   ScreenReaderEvents heard;
   PressOnFocus(Qt::Key_Space);  // weed at 11
   game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 44. Weed held 1."});
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 44. " + kWeed + " held 1."});
   const auto changed =
       std::count_if(heard.All().begin(), heard.All().end(), [&](const auto& event) {
         return event.type == QAccessible::DescriptionChanged && event.object == buy;
       });
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(buy)->text(QAccessible::Description),
-            "Weed 11, held 1");
+            kWeed + " 11, held 1");
 }
 
 struct LockCase {
@@ -946,10 +958,10 @@ TEST(FrameCaptions, AreReadWhereTheScreenShowsThem) {
   for (const GoodsFrameLayout& goods : kGoodsFrames) {
     frames.emplace_back(goods.frame, ToQString(goods.spoken.english));
   }
-  frames.insert(frames.end(), {{main_window::Frame7, "Location"},
-                               {main_window::Frame8, "Status"},
-                               {main_window::Frame5, "Score"},
-                               {main_window::Frame6, "Weapons"}});
+  frames.insert(frames.end(), {{main_window::PlacesFrame, "Location"},
+                               {main_window::StatusFrame, "Status"},
+                               {main_window::ScoreFrame, "Score"},
+                               {main_window::WeaponsFrame, "Weapons"}});
   const QImage screen = game.window.grab().toImage();
   for (const auto& [name, caption] : frames) {
     SCOPED_TRACE(caption.toStdString());

@@ -69,7 +69,7 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   EXPECT_EQ(during->buttons_enabled, 0);
   EXPECT_EQ(during->stage, "Packing....");
   EXPECT_EQ(during->weed_price, "11");
-  EXPECT_EQ(during->message, "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(during->message, QString::fromStdString("Some guy from Miami: " + testing::Remark(7)));
   EXPECT_EQ(during->day, "0");
 
   const WindowState after = Read(game);
@@ -85,7 +85,7 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   EXPECT_EQ(bar->minimum(), after.progress);
   EXPECT_EQ(bar->maximum(), kTripProgressMaximum);
   EXPECT_EQ(game.Control<QLabel>(PriceField(Commodity::Heroin))->text(), "101");
-  EXPECT_EQ(after.message, "Some guy from Miami: The prices are crazy!!");
+  EXPECT_EQ(after.message, QString::fromStdString("Some guy from Miami: " + testing::Remark(7)));
 }
 
 // While a trip runs the places are locked: they keep the keyboard focus, yet
