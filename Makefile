@@ -108,12 +108,12 @@ fuzz: fuzz-build
 	$(FUZZ_BUILD)/brevix_name_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=2 \
 	  -max_len=200000 $(FUZZ_BUILD)/found fuzz/corpus
 
-# Seeds small faults into the rules, the narrator and the event wiring, one at
-# a time, in a copy of the sources in $(MUTANTS_BUILD), and reports those the
-# tests let through. Not part of `make test`: it takes about 20 minutes
-# on 15 cores, 45 on two.
+# Seeds small faults into the whole game, one at a time, as many at once as
+# there are cores (JOBS), each in a copy of the sources under
+# $(MUTANTS_BUILD), and reports those the tests let through. Not part of
+# `make test`; `make mutants MUTANTS_ONLY=src/shell` seeds one folder.
 mutants: mutants-deps
-	MUTANTS_BUILD=$(MUTANTS_BUILD) JOBS=$(JOBS) scripts/mutants
+	MUTANTS_BUILD=$(MUTANTS_BUILD) JOBS=$(JOBS) scripts/mutants $(foreach o,$(MUTANTS_ONLY),--only $(o))
 
 # Installs the game, its desktop entry, icons and metainfo under PREFIX.
 install: build
@@ -144,9 +144,9 @@ bench-deps:
 	@scripts/install-deps xvfb
 
 # Python runs the mutation script; ccache rebuilds a file given its bytes
-# back from the cache.
+# back from the cache, and lld links each fault's test programs quickly.
 mutants-deps:
-	@scripts/install-deps python3 ccache
+	@scripts/install-deps python3 ccache lld
 
 # Every command configures $(BUILD) alike, every warning an error, so that
 # none of them rebuilds what another built.

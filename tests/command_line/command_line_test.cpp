@@ -164,6 +164,9 @@ TEST(CommandLine, EveryOtherArgumentIsRefusedWithStatusTwo) {
       {{"--version", "extra"}, "brevix: unexpected argument 'extra'"},
       // Still one line when the argument holds a line break or an escape.
       {{"--a\nb\x1b[2J"}, "brevix: unrecognized option '--a?b?[2J'"},
+      // Every control byte goes, the highest below a blank and DEL too; the
+      // blank itself, the printable bytes and UTF-8 stay.
+      {{"-\x01\x1f \x7e\x7f\u00e9"}, "brevix: unrecognized option '-?? ~?\u00e9'"},
   };
   for (const auto& c : cases) {
     const Answer answer = Answered(c.arguments);
@@ -261,6 +264,18 @@ TEST(QtStartUp, SaysWhyQtOpenedNoPlatformInOneLine) {
       {"the words, from another category",
        {{QtWarningMsg, "default", "could not connect to display :5"}},
        std::nullopt},
+      {"the display named with blanks after it",
+       {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :5 \t"}},
+       "brevix: cannot open display ':5'"},
+      {"another word of X's platform",
+       {{QtWarningMsg, "qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)"}},
+       std::nullopt},
+      {"another word of the plugin loader",
+       {{QtWarningMsg, "qt.qpa.plugin", "Could not find the platform theme \"gtk3\""}},
+       std::nullopt},
+      {"a plugin's words, from another category",
+       {{QtWarningMsg, "default", "Could not find the Qt platform plugin \"nosuch\" in \"\""}},
+       std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CannotStartLine(c.said), c.line) << c.what;
@@ -304,6 +319,7 @@ TEST(QtStartUp, GivesAnyOtherFailureAsQtWordedItOnOneLine) {
             "brevix: This application failed to start. Available platform plugins are: "
             "minimal, xcb.");
   EXPECT_EQ(QtFailureLine("  EGL\terror\x1b[2J "), "brevix: EGL error?[2J");
+  EXPECT_EQ(QtFailureLine("Failed.\r\nRetry"), "brevix: Failed. Retry");
 }
 
 // What a handler given Qt's messages would print of each, in Qt's format.
@@ -349,6 +365,28 @@ TEST(QtStartUp, LetsThroughWhatQtSaidAsQtWouldHavePrintedIt) {
   EXPECT_EQ(printed, as_qt_would);
   ASSERT_EQ(printed.size(), 3u);
   EXPECT_EQ(printed[0], said[0].text);
+}
+
+// Once it has answered, or if it never does, Qt's words go where they went
+// before it: the handler it held them from gets each at once.
+TEST(QtStartUp, GivesQtsWordsBackOnceAnsweredOrGone) {
+  std::vector<std::string> printed;
+  printed_by_qt = &printed;
+  const QtMessageHandler handler_before = qInstallMessageHandler(PrintAsQtWould);
+  const QByteArray platform_before = qgetenv("QT_QPA_PLATFORM");
+  {
+    QtStartUp start_up(Fake({}));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(start_up.Answer({}, out, err), std::nullopt);
+    qWarning("after the answer");
+    EXPECT_EQ(printed.size(), 1u);
+  }
+  { const QtStartUp never_answered(Fake({})); }
+  qWarning("after one that never answered");
+  EXPECT_EQ(printed.size(), 2u);
+  qInstallMessageHandler(handler_before);
+  qputenv("QT_QPA_PLATFORM", platform_before);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 
 #include "design/high_score_layout.h"
@@ -160,6 +161,14 @@ TEST(MainWindow, StatusBarShowsRankThenNameInTheirPanels) {
   EXPECT_EQ(name->geometry(), QRect(167, 0, 185, 21));
   EXPECT_EQ(rank->text(), "Beginner Dealer");
   EXPECT_EQ(name->text(), "Guest");
+  // Each a sunken panel; the bar of a window of fixed size has no grip.
+  for (const QLabel* panel : {rank, name}) {
+    EXPECT_EQ(panel->frameShape(), QFrame::Panel);
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+  }
+  for (const QSizeGrip* grip : game.window.findChildren<QSizeGrip*>()) {
+    EXPECT_FALSE(grip->isVisible());
+  }
 }
 
 // Tab goes through the trade buttons good by good, the weapons, the places,

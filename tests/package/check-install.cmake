@@ -3,8 +3,8 @@
 # bin/, where PATH looks (for a prefix of ~/.local, Debian's default profile
 # puts ~/.local/bin on PATH, and man then finds the manual page beside it,
 # in share/man), its translations in TRANSLATIONS_DIR; that the desktop
-# entry starts the game installed there, and that the manual page names the
-# translations' folder.
+# entry starts the game installed there, that the game finds its translations
+# there, and that the manual page names the translations' folder.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -26,6 +26,15 @@ endforeach()
 execute_process(COMMAND test -x ${PREFIX}/${game_dir}/brevix RESULT_VARIABLE executable)
 if(NOT executable EQUAL 0)
   message(FATAL_ERROR "${game_dir}/brevix is not executable")
+endif()
+# The game installed finds its translations where they are installed: its
+# help in German.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES LANG=C.UTF-8
+                        LANGUAGE=de ${PREFIX}/${game_dir}/brevix --help
+                RESULT_VARIABLE status OUTPUT_VARIABLE help ERROR_VARIABLE help_error)
+if(NOT status EQUAL 0 OR NOT help MATCHES "diese Hilfe zeigen und beenden")
+  message(FATAL_ERROR "the installed game, asked for German, did not answer --help in it "
+                      "(status '${status}'):\n${help}${help_error}")
 endif()
 
 # Nothing else: no file the list above forgets.

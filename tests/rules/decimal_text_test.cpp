@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace brevix {
 namespace {
 
@@ -19,6 +22,10 @@ TEST(DecimalText, WritesPlainWholeNumbers) {
       {-4.5e15, "-4500000000000000"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(DecimalText(number), text) << number;
+  // The widest of all, every digit of the largest double and its sign.
+  const std::string lowest = DecimalText(std::numeric_limits<double>::lowest());
+  EXPECT_EQ(lowest.size(), 310u);
+  EXPECT_EQ(lowest.substr(0, 18), "-17976931348623157");
 }
 
 }  // namespace

@@ -60,11 +60,26 @@ TEST(HighScoreWindow, KeepsItsRowsWhileOpenAndMakesNewOnesAfterOk) {
   EXPECT_EQ(testing::Find<QLabel>(*form, high_score_window::score2)->text(), "8999");
 }
 
-// The close control and Esc unload the window just as "ok" does.
-TEST(HighScoreWindow, TheCloseControlAndEscUnloadItLikeOk) {
+// The close control, Esc and Enter unload the window just as "ok" does.
+TEST(HighScoreWindow, TheCloseControlEscAndEnterUnloadItLikeOk) {
   const std::pair<const char*, std::function<void(HighScoreWindow&)>> ways[] = {
       {"close control", [](HighScoreWindow& form) { form.close(); }},
       {"Esc", [](HighScoreWindow& form) { QTest::keyClick(&form, Qt::Key_Escape); }},
+      // "ok" acts as it is let go, not as it goes down, nor once dragged off.
+      {"ok let go",
+       [](HighScoreWindow& form) {
+         auto* ok = testing::Find<QPushButton>(form, high_score_window::OkButton);
+         QTest::mousePress(ok, Qt::LeftButton);
+         QTest::mouseMove(ok, QPoint(-10, -10));
+         QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(-10, -10));
+         EXPECT_TRUE(form.isVisible()) << "closed by a click dragged off";
+         QTest::mousePress(ok, Qt::LeftButton);
+         EXPECT_TRUE(form.isVisible()) << "closed as the button went down";
+         QTest::mouseRelease(ok, Qt::LeftButton);
+       }},
+      // "ok", the one control that takes the focus, is the default button, which Enter presses.
+      {"Enter",
+       [](HighScoreWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
   };
   for (const auto& [way, close] : ways) {
     SCOPED_TRACE(way);
@@ -76,6 +91,17 @@ TEST(HighScoreWindow, TheCloseControlAndEscUnloadItLikeOk) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     close(*form);
     EXPECT_EQ(game.window.ScoreBoard().Window(), nullptr);
+  }
+}
+
+// Each name labels its score, so that a screen reader reads every row,
+// the last as much as the first, as one name with its score.
+TEST(HighScoreWindow, EachRowsNameLabelsItsScore) {
+  HighScoreWindow form;
+  for (const HighScoreRowLayout& row : kHighScoreRows) {
+    SCOPED_TRACE(row.name.Text());
+    EXPECT_EQ(testing::Find<QLabel>(form, row.name)->buddy(),
+              testing::Find<QLabel>(form, row.score));
   }
 }
 

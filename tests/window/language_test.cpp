@@ -141,6 +141,24 @@ TEST(InGerman, WithoutQtsTranslationsOnlyQtsButtonsStayEnglish) {
   EXPECT_EQ(shown.buttons, (QStringList{"No", "Yes"}));
 }
 
+// A player whose first language the game lacks gets its next one, and
+// Qt's buttons in that one too, not in the first, which Qt may have: here
+// Dutch, then German.
+TEST(InGerman, QtsOwnButtonsFollowTheGameNotTheFirstLanguageAsked) {
+  const QByteArray asked_before = qgetenv("LANGUAGE");
+  qputenv("LANGUAGE", "nl:de");
+  const QLocale asked = QLocale::system();
+  ASSERT_EQ(asked.uiLanguages().value(0).left(2), "nl")
+      << asked.uiLanguages().join(u' ').toStdString();
+  Languages languages(asked, QStringLiteral(BREVIX_TRANSLATIONS_DIR));
+  qputenv("LANGUAGE", asked_before);
+  ASSERT_TRUE(languages.HasTranslation());
+  languages.Install();
+  const ShownQuestion shown = AskTheWinsQuestion();
+  EXPECT_EQ(shown.title, "Glükwunsch!");
+  EXPECT_EQ(shown.buttons, (QStringList{"Ja", "Nein"}));
+}
+
 struct LocaleRow {
   const char* locale;  // as LANG gives it
   const char* punch;   // the Punch button's caption the game then shows
@@ -175,6 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name = test.param.locale;
       return name.substr(0, name.find('.'));
     });
+
+// The terminal's words in the player's language: a text marked for
+// translation comes translated, one the translation lacks and one shown as
+// written (a name, a number) come as written.
+TEST(InGerman, TheTerminalsWordsAreTranslatedOrAsWritten) {
+  const Languages german(QLocale(QStringLiteral("de")), QStringLiteral(BREVIX_TRANSLATIONS_DIR));
+  EXPECT_EQ(german.InPlayersLanguage(Words("MainWindow", "Punch")), "Zuhauen");
+  EXPECT_EQ(german.InPlayersLanguage(Words("MainWindow", "Not a text of the game")),
+            "Not a text of the game");
+  EXPECT_EQ(german.InPlayersLanguage(AsWritten("Punch")), "Punch");
+}
+
+// A text shown as written is shown exactly, in any language, even when it is
+// the start of a longer one, as a name cut from what was typed.
+TEST(InGerman, ATextAsWrittenIsShownExactly) {
+  const testing::InLanguage german("de");
+  EXPECT_EQ(Translated(AsWritten(std::string_view("Punch it", 5))), "Punch");
+  EXPECT_EQ(Translated(Words("MainWindow", "Punch")), "Zuhauen");
+}
 
 class QtsOwnWords : public ::testing::TestWithParam<const char*> {};
 

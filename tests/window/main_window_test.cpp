@@ -240,6 +240,67 @@ TEST(MainWindow, ReportsThePlayersPicksIntoTheBoard) {
   EXPECT_EQ(game.services.script.RandomLeft(), 0u);
 }
 
+// The desktop ties the windows to the game's entry by its file's name, and a
+// screen reader names the application by the game's title.
+TEST(MainWindow, TheApplicationIsNamedForTheDesktopAndScreenReaders) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.brevix.Brevix");
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->text(QAccessible::Name), "Brevix2");
+}
+
+// A pick the board makes, or clears, shows in its list as the player's
+// would: a new game's cleared places, an arsenal's weapon.
+TEST(MainWindow, ShowsThePicksTheBoardMakes) {
+  GameWindow game;
+  game.StartAs("x420");
+  game.Settle();
+  for (const ControlName name : {main_window::PlaceList, main_window::WeaponList}) {
+    SCOPED_TRACE(name.Text());
+    auto* list = game.Control<QListWidget>(name);
+    const auto select = [&](std::optional<std::size_t> row) {
+      if (name == main_window::PlaceList) {
+        game.Board().SelectLocation(row);
+      } else {
+        game.Board().SelectWeapon(row);
+      }
+    };
+    select(2);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().first()), 2);
+    select(std::nullopt);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+  }
+}
+
+// A button acts as it is let go, not as it goes down: Space trades on its
+// release, and a click dragged off the button before release does nothing.
+TEST(MainWindow, ButtonsActOnReleaseAndADragOffCancels) {
+  GameWindow game;
+  game.StartAs("Guest");
+  testing::ScriptTrip(game.services.script);
+  testing::ClickRow(game.Control<QListWidget>(main_window::PlaceList), 0);  // weed at 11
+  auto* buy = game.Control<QPushButton>(ButtonName(BuyButton(Commodity::Weed)));
+  auto* cash = game.Control<QLabel>(main_window::CashField);
+  ASSERT_EQ(cash->text(), "55");
+
+  QTest::mousePress(buy, Qt::LeftButton);
+  EXPECT_EQ(cash->text(), "55");
+  QTest::mouseRelease(buy, Qt::LeftButton);
+  EXPECT_EQ(cash->text(), "44");
+
+  QTest::mousePress(buy, Qt::LeftButton);
+  QTest::mouseMove(buy, QPoint(-10, -10));
+  QTest::mouseRelease(buy, Qt::LeftButton, {}, QPoint(-10, -10));
+  EXPECT_EQ(cash->text(), "44");
+
+  buy->setFocus();
+  QTest::keyPress(buy, Qt::Key_Space);
+  EXPECT_EQ(cash->text(), "44");
+  QTest::keyRelease(buy, Qt::Key_Space);
+  EXPECT_EQ(cash->text(), "33");
+}
+
 // Controls that cover their whole box repaint alone, without the frame and
 // window beneath them. If one of them left a pixel unpainted, the screen
 // would keep a stale pixel there that a fresh paint of the window does not

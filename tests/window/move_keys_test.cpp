@@ -221,6 +221,45 @@ TEST_P(WeaponAndPlaceKeys, InTheWeaponsListThePickIsHeardOnce) {
   EXPECT_EQ(focuses, QStringList{"Tech-9, picked"});
 }
 
+// With none picked, the next weapon is the first; a pick beyond the rows
+// shown is scrolled into sight. In the weapons list, the key on a lone
+// weapon picked already picks it again and says so, once.
+TEST_P(WeaponAndPlaceKeys, PickFromNoneIntoSightAndALoneWeaponAgain) {
+  GameWindow game;
+  Arrive(game);
+  for (const char* name : {"Bleach Gun", "9 Millimeter", "Bat"}) {
+    game.Board().AppendWeapon(Words("Weapons", name));
+  }
+  game.Board().SelectWeapon(std::nullopt);
+  game.Settle();
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  const FunctionKey next = KeyFor(main_window::WeaponList, KeyMove::PickNext).key;
+  const FunctionKey previous = KeyFor(main_window::WeaponList, KeyMove::PickPrevious).key;
+  testing::PressAsDelivered(game.window, AsDelivered(GetParam(), next));
+  game.Settle();
+  EXPECT_EQ(game.Board().SelectedWeaponIndex(), 0u);
+  testing::PressAsDelivered(game.window, AsDelivered(GetParam(), previous));
+  testing::PressAsDelivered(game.window, AsDelivered(GetParam(), previous));
+  game.Settle();
+  ASSERT_EQ(game.Board().SelectedWeaponIndex(), 3u);
+  EXPECT_TRUE(weapons->viewport()->rect().contains(weapons->visualItemRect(weapons->item(3))))
+      << "the pick is out of sight";
+
+  GameWindow lone;
+  Arrive(lone, false);
+  lone.Board().AppendWeapon(Words("Weapons", "Uzi"));
+  lone.Board().SelectWeapon(0);
+  auto* list = lone.Control<QListWidget>(main_window::WeaponList);
+  list->setFocus(Qt::TabFocusReason);
+  lone.Settle();
+  ScreenReaderEvents heard;
+  testing::PressAsDelivered(lone.window, AsDelivered(GetParam(), next));
+  lone.Settle();
+  EXPECT_EQ(lone.Board().SelectedWeaponIndex(), 0u);
+  EXPECT_EQ(heard.Notifications(), QStringList{"Uzi, picked."})
+      << heard.Focuses().join(", ").toStdString();
+}
+
 // The places' key takes the focus to the Location list from anywhere, as
 // Tab would, so that the next arrow key travels; it changes nothing else.
 TEST_P(WeaponAndPlaceKeys, ThePlacesKeyTakesTheFocusToThePlaces) {

@@ -2,6 +2,7 @@
 // event pump and the timers' gate.
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +11,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <ctime>
+#include <set>
+#include <string_view>
 
 #include "shell/qt_runtime_services.h"
 #include "window/window_test_support.h"
@@ -83,6 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
                    QMessageBox::No, kAnswerNo}),
     [](const auto& test) { return std::string(test.param.label); });
 
+// From the keyboard, Enter answers what the box asks for and Esc backs out:
+// the win box's Enter puts the player's name on the high scores.
+TEST(MessageBoxes, EnterAnswersYesOrOkAndEscNoOrOk) {
+  const struct {
+    MessageStyle style;
+    Qt::Key key;
+    int answer;
+  } cases[] = {
+      {MessageStyle::YesNo, Qt::Key_Return, kAnswerYes},
+      {MessageStyle::YesNo, Qt::Key_Enter, kAnswerYes},
+      {MessageStyle::YesNo, Qt::Key_Escape, kAnswerNo},
+      {MessageStyle::Ok, Qt::Key_Return, kAnswerOk},
+      {MessageStyle::Critical, Qt::Key_Escape, kAnswerOk},
+  };
+  QtRuntimeServices services;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "style " << static_cast<int>(c.style) << ", key 0x" << std::hex << c.key);
+    WhenDialogOpens([&](QWidget* dialog) { QTest::keyClick(dialog, c.key); });
+    EXPECT_EQ(services.ShowMessage(AsWritten("Sure?"), c.style, {}), c.answer);
+  }
+}
+
 // A box that read its text as rich text would show a typed <b>name</b> in bold, not as typed.
 TEST(MessageBoxes, ShowMarkupAsTypedText) {
   QtRuntimeServices services;
@@ -126,6 +155,35 @@ TEST(InputBox, StartsWithTheDefaultAndReturnsTheTextOnOkOnly) {
       "");
 }
 
+// Under a title longer than its contents, the input box is as wide as the
+// title bar needs, and no wider.
+TEST(InputBox, IsAsWideAsALongTitleNeeds) {
+  QtRuntimeServices services;
+  const QString title = "A title far longer than the prompt and the name in the field";
+  int width = 0;
+  WhenDialogOpens([&](QWidget* dialog) {
+    width = dialog->width();
+    qobject_cast<QInputDialog*>(dialog)->reject();
+  });
+  services.AskText(AsWritten("Name?"), AsWritten(title.toStdString()), Text::AsIs(""));
+  EXPECT_EQ(width, TitleBarWidth(title));
+}
+
+// The real random source draws numbers in [0, 1) that vary, whatever it
+// was seeded with.
+TEST(RandomNumbers, VaryWithinZeroToOne) {
+  QtRuntimeServices services;
+  services.Reseed(12345.0);
+  std::set<double> drawn;
+  for (int draw = 0; draw < 20; ++draw) {
+    const double number = services.NextRandom();
+    EXPECT_GE(number, 0.0);
+    EXPECT_LT(number, 1.0);
+    drawn.insert(number);
+  }
+  EXPECT_GT(drawn.size(), 15u);
+}
+
 // Both clocks move on with real time, the time of day to the millisecond
 // (it seeds the random source, so whole seconds would repeat seeds); the
 // time of day stays within one day.
@@ -144,6 +202,13 @@ TEST(Clocks, BothMoveOnWithRealTimeTheTimeOfDayWithinADay) {
   const double day_after = services.SecondsSinceMidnight();
   const double steady_last = services.SteadySeconds();
 
+  // The local time of day, in seconds, as the C library tells it.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const double seconds_today = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  const double off = std::fabs(day_after - seconds_today);
+  EXPECT_LT(std::min(off, kSecondsPerDay - off), 2.0) << day_after << " against " << seconds_today;
   for (const double time_of_day : {day_before, day_after}) {
     EXPECT_GE(time_of_day, 0);
     EXPECT_LT(time_of_day, kSecondsPerDay);
@@ -164,6 +229,23 @@ TEST(EventPump, DispatchesWaitingEventsAndWaitsOutItsTime) {
       qApp, [&] { ran = true; }, Qt::QueuedConnection);
   services.PumpEvents();
   EXPECT_TRUE(ran);
+  // The player's own keys too, as the window system sends them, and with no
+  // time to wait: a key pressed while a trip runs is handled then, by what
+  // it is pressed on then, not after the trip.
+  QLineEdit field;
+  field.show();
+  field.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+  for (const char* typed : {"a", "b"}) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        field.windowHandle(), QEvent::KeyPress, Qt::Key_A, {}, QString::fromLatin1(typed));
+    if (typed == std::string_view("a")) {
+      services.PumpEvents();
+    } else {
+      services.PumpEventsFor(0);
+    }
+  }
+  EXPECT_EQ(field.text(), "ab");
 
   int late_events = 0;
   QTimer::singleShot(10, qApp, [&] { ++late_events; });

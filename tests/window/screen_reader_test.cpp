@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,17 @@ TEST(Announcer, SaysEachLineAsANotificationOfTheStatusBar) {
   EXPECT_TRUE(reader->state().invisible);
   EXPECT_EQ(reader->parent()->object(), &bar);
   EXPECT_EQ(reader->parent()->role(), QAccessible::StatusBar);
+
+  // Four lines in a row, each its own notification; the fifth takes the
+  // first's, long said by then.
+  for (const char* line : {"One", "Two", "Three"}) announcer.Say({line});
+  ASSERT_EQ(heard.All().size(), 5u);
+  std::set<QObject*> shown;
+  for (std::size_t event = 1; event < 5; ++event) shown.insert(heard.All()[event].object);
+  EXPECT_EQ(shown.size(), 4u);
+  announcer.Say({"Four"});
+  ASSERT_EQ(heard.All().size(), 6u);
+  EXPECT_EQ(heard.All()[5].object, heard.All()[1].object);
 }
 
 struct SpokenCase {
@@ -532,6 +544,8 @@ TEST(SpokenChanges, TheTripsProgressIsAStatusShownNotTold) {
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
   ASSERT_NE(progress->valueInterface(), nullptr);
+  // Read before any trip, it is at nought, not unset.
+  EXPECT_EQ(progress->valueInterface()->currentValue().toInt(), 0);
   QAccessibleInterface* strip = progress->parent();
   EXPECT_EQ(strip->object(), game.Control<QWidget>(main_window::TripStrip));
   EXPECT_EQ(strip->role(), QAccessible::StatusBar);
@@ -558,6 +572,34 @@ TEST(SpokenChanges, EnteringAListSaysTheEntryPicked) {
   EXPECT_EQ(heard.Focuses(), (QStringList{"Location", "Amsterdam"}));
 }
 
+// A place picked by a key or a click is said as it is picked, before the
+// trip it sets off has run: the first pause of the trip finds it told.
+TEST(SpokenChanges, APlacePickedIsSaidBeforeTheTripRuns) {
+  const std::pair<const char*, std::function<void(QListWidget*)>> picks[] = {
+      {"Down", [](QListWidget* places) { QTest::keyClick(places, Qt::Key_Down); }},
+      {"click", [](QListWidget* places) { testing::ClickRow(places, 0); }},
+  };
+  for (const auto& [way, pick] : picks) {
+    SCOPED_TRACE(way);
+    GameWindow game;
+    Begin(game, "Guest");
+    testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
+    auto* places = game.Control<QListWidget>(main_window::PlaceList);
+    places->setFocus();
+    QCoreApplication::processEvents();
+    ScreenReaderEvents heard;
+    std::optional<QStringList> told_at_first_pause;
+    game.services.script.on_pump = [&] {
+      if (!told_at_first_pause) told_at_first_pause = heard.Focuses();
+    };
+    pick(places);
+    ASSERT_TRUE(told_at_first_pause.has_value());
+    EXPECT_EQ(game.Board().SelectedLocation(), "Amsterdam");
+    EXPECT_TRUE(told_at_first_pause->contains("Amsterdam"))
+        << told_at_first_pause->join(", ").toStdString();
+  }
+}
+
 // What a screen reader last heard of a pick in the weapons list: the entry
 // told as the focus, or the line said of it, whichever came last.
 QString LastHeard(const ScreenReaderEvents& heard) {
@@ -568,6 +610,23 @@ QString LastHeard(const ScreenReaderEvents& heard) {
     }
   }
   return {};
+}
+
+// How many times a screen reader speaks `line`: as a notification, or as
+// the focus moving onto an entry of that name. Qt's own word that the focus
+// is where it was told to be already is not spoken again.
+int TimesHeard(const ScreenReaderEvents& heard, const QString& line) {
+  int times = 0;
+  QString focus;
+  for (const ScreenReaderEvents::Event& event : heard.All()) {
+    if (event.type == QAccessible::Focus) {
+      if (event.name == line && event.name != focus) ++times;
+      focus = event.name;
+    } else if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      if (event.name == line + u'.') ++times;
+    }
+  }
+  return times;
 }
 
 struct PickCase {
@@ -601,6 +660,7 @@ TEST_P(WeaponPicks, SayWhichWeaponIsNowPicked) {
   game.Settle();
   EXPECT_EQ(game.Board().SelectedWeapon().English(), row.picked);
   EXPECT_EQ(LastHeard(heard), ToQString(row.picked) + ", picked");
+  EXPECT_EQ(TimesHeard(heard, ToQString(row.picked) + ", picked"), 1);
   game.Control<QPushButton>(main_window::ShootButton)->click();
   EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a " + std::string(row.picked));
 }
@@ -622,7 +682,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"Up", "x420", 2, Qt::Key_Up, Arsenal(1)},
                       PickCase{"Down", "x420", 2, Qt::Key_Down, Arsenal(3)},
                       PickCase{"HomeFromAPick", "x420", 2, Qt::Key_Home, Arsenal(0)},
-                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, Arsenal(0)}),
+                      PickCase{"UpAtTheTop", "x420", 0, Qt::Key_Up, Arsenal(0)},
+                      PickCase{"SpaceOnThePick", "x420", 2, Qt::Key_Space, Arsenal(2)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Coming into the weapons list with none picked says so, with the entry the
@@ -720,7 +781,7 @@ TEST(WhereAmIKey, SaysThePlaceDayCashAndEveryGoodFromAnywhere) {
     const std::uint64_t revision = game.Board().Revision();
     const QImage screen = game.window.grab().toImage();
     ScreenReaderEvents heard;
-    PressOnFocus(MainWindow::kWhereAmIKey);
+    PressOnFocus(Qt::Key_F5);
     EXPECT_EQ(heard.Notifications(), QStringList{said});
     game.Settle();
     EXPECT_EQ(game.Board().Revision(), revision);
@@ -1037,6 +1098,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 main_window::WeaponList}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The focus handed on from a button greyed under it comes into the next
+// list as Tab would bring it, so a screen reader hears the list's entry
+// too: here Shoot, greyed with the arsenal held and a weapon picked.
+TEST(FocusWhenDisabled, AListGivenTheFocusSaysItsEntry) {
+  GameWindow game;
+  Begin(game, "x420");
+  game.Board().SelectWeapon(3);
+  game.Control<QWidget>(main_window::ShootButton)->setFocus();
+  QCoreApplication::processEvents();
+  ScreenReaderEvents heard;
+  game.Board().SetButtonEnabled(GameButton::Shoot, false);
+  // The focus moves on once what the change said has been said, and the
+  // entry is told a turn of the event loop after the list.
+  ASSERT_TRUE(testing::Until([&] { return heard.Focuses().contains("Sawed Off, picked"); }))
+      << heard.Focuses().join(", ").toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), game.Control<QWidget>(main_window::WeaponList));
+  EXPECT_EQ(heard.Focuses().mid(heard.Focuses().size() - 2),
+            (QStringList{"Weapons", "Sawed Off, picked"}));
+}
 
 // After a trip, the next arrow key in the places travels again.
 TEST(FocusWhenDisabled, TheArrowKeysGoOnTravellingTripAfterTrip) {

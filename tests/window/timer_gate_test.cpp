@@ -101,6 +101,15 @@ TEST(TimerGate, ATimerSwitchedOffIsAtRestAndSwitchedOnTicksAgain) {
   game.Turn(10);
   EXPECT_EQ(game.ticks, (std::array{2, 2}));
   EXPECT_TRUE(game.gate.AtRest());
+
+  // Switched off while it rests and on again on the same board, it ticks
+  // again all the same.
+  game.gate.Switch(GameTimer::Shoot, false);
+  game.gate.Switch(GameTimer::Shoot, true);
+  EXPECT_FALSE(game.gate.AtRest());
+  game.Turn(10);
+  EXPECT_EQ(game.ticks, (std::array{2, 3}));  // once, to find nothing new
+  EXPECT_TRUE(game.gate.AtRest());
 }
 
 }  // namespace

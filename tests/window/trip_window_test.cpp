@@ -8,7 +8,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "controls/list_box.h"
 #include "support/scripted_trip.h"
@@ -54,8 +56,10 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   game.StartAs("Guest");
   ScriptTripWithOneSecondPause(game);
   std::optional<WindowState> during;  // as the first pause waits
+  std::vector<int> progress;          // the trip bar at every pause
   game.services.script.on_pump = [&] {
     if (!during) during = Read(game);
+    progress.push_back(Read(game).progress);
   };
 
   testing::ClickRow(game.Control<QListWidget>(main_window::PlaceList), 14);  // Miami
@@ -73,8 +77,13 @@ TEST(TripInTheWindow, ClickingAPlaceLocksTheBoardThenShowsTheArrival) {
   EXPECT_EQ(after.buttons_enabled, kGameButtonCount);
   EXPECT_EQ(after.stage, "Begin Trade");
   EXPECT_EQ(after.day, "1");
+  // The bar fills stage by stage, and shows empty once the trip is over.
+  ASSERT_FALSE(progress.empty());
+  EXPECT_GT(*std::max_element(progress.begin(), progress.end()), 0) << "the trip bar never moved";
+  auto* bar = game.Control<QProgressBar>(main_window::TripBar);
   EXPECT_EQ(after.progress, 0);
-  EXPECT_EQ(game.Control<QProgressBar>(main_window::TripBar)->maximum(), kTripProgressMaximum);
+  EXPECT_EQ(bar->minimum(), after.progress);
+  EXPECT_EQ(bar->maximum(), kTripProgressMaximum);
   EXPECT_EQ(game.Control<QLabel>(PriceField(Commodity::Heroin))->text(), "101");
   EXPECT_EQ(after.message, QString::fromStdString("Some guy from Miami: " + testing::Remark(7)));
 }
