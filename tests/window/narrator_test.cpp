@@ -263,6 +263,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Narrated,
                                                   {{Topic::Day, "Day 0"},
                                                    {Topic::Cash, "Cash 600"},
                                                    {Topic::Rank, "Rank: Normal Dealer"}}},
+                                     // A rank earned between trips is no new game:
+                                     // it says no day.
+                                     NarratedCase{"ANewRankWithoutANewGame",
+                                                  kNothing,
+                                                  [](ScriptedBoard& game) {
+                                                    game.board.SetCash(600);
+                                                    CheckRank(game.board, game.services,
+                                                              game.no_high_scores);
+                                                  },
+                                                  {{Topic::Cash, "Cash 600"},
+                                                   {Topic::Rank, "Rank: Normal Dealer"}}},
                                      NarratedCase{"NewGameAfterTrading",
                                                   [](ScriptedBoard& game) {
                                                     AtAmsterdamWithWeed(game, 2);
