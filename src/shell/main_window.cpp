@@ -57,6 +57,9 @@ MainWindow::MainWindow(WindowServices& services) : services_(services) {
   timers_.WatchBoard(board_);
   display_->ShowWholeBoard();
   ConnectEventWiring(*this, game_);
+  // A key for every move, each standing for its control; what a key its
+  // control refuses says goes through the news, as the rest does.
+  new MoveKeys(*this, board_, *news_);
 
   // A fixed single border: the window takes the size of its contents and
   // keeps it. The client area, below the menu bar, opens at its designed spot.
@@ -198,9 +201,6 @@ void MainWindow::BuildKeys() {
   open_menu->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Alt+") + caption.left(1))});
   addAction(open_menu);
-
-  // A key for every move, each standing for its control.
-  new MoveKeys(*this, board_, *announcer_);
 }
 
 void MainWindow::OpenFileMenu() {

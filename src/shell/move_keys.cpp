@@ -4,15 +4,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "controls/announcer.h"
 #include "controls/child.h"
 #include "controls/list_box.h"
 #include "controls/qt_text.h"
+#include "shell/news_at_rest.h"
 
 namespace brevix {
 
-MoveKeys::MoveKeys(QWidget& window, const GameBoard& board, Announcer& announcer)
-    : QObject(&window), window_(window), board_(board), announcer_(announcer) {
+MoveKeys::MoveKeys(QWidget& window, const GameBoard& board, NewsAtRest& news)
+    : QObject(&window), window_(window), board_(board), news_(news) {
   for (const MoveKey& key : kMoveKeys) {
     auto* shortcut = new QAction(&window);
     shortcut->setObjectName(QStringLiteral("MoveKey") + Sequence(key.key).toString());
@@ -31,7 +31,7 @@ QKeySequence MoveKeys::Sequence(FunctionKey key) {
 
 void MoveKeys::Press(const MoveKey& key) {
   if (const std::optional<GameWords> why = WhyRefused(board_, key)) {
-    announcer_.Say({Translated(*why)});
+    news_.SayAtOnce({Translated(*why)});
     return;
   }
   switch (key.move) {
@@ -71,7 +71,7 @@ void MoveKeys::Pick(ListBox& list, KeyMove move) {
     // says the pick itself. Only a pick of the entry picked says nothing.
     const bool picked_again = row == picked && row == list.currentRow();
     list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    if (picked_again) announcer_.Say({list.Spoken(row)});
+    if (picked_again) news_.SayAtOnce({list.Spoken(row)});
     return;
   }
   // Elsewhere the focus stays where it is. Qt's list tells a screen reader
@@ -86,7 +86,7 @@ void MoveKeys::Pick(ListBox& list, KeyMove move) {
   }
   list.selectionModel()->select(entry, QItemSelectionModel::ClearAndSelect);
   list.scrollTo(entry);
-  announcer_.Say({list.Spoken(row)});
+  news_.SayAtOnce({list.Spoken(row)});
 }
 
 }  // namespace brevix

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace brevix {
 
-class Announcer;
 class ListBox;
+class NewsAtRest;
 
 // The move keys of the main window, one shortcut for each row of the move
 // keys' table, from wherever the focus is in the window. A key acts on its
@@ -21,7 +21,7 @@ class ListBox;
 // player hears why. Nothing shows a key, or its press.
 class MoveKeys : public QObject {
  public:
-  MoveKeys(QWidget& window, const GameBoard& board, Announcer& announcer);
+  MoveKeys(QWidget& window, const GameBoard& board, NewsAtRest& news);
 
   static QKeySequence Sequence(FunctionKey key);
 
@@ -31,7 +31,7 @@ class MoveKeys : public QObject {
 
   QWidget& window_;
   const GameBoard& board_;
-  Announcer& announcer_;
+  NewsAtRest& news_;
 };
 
 }  // namespace brevix

@@ -52,7 +52,7 @@ void Narrator::Begin() {
   begun_ = true;
   told_ = OnTheBoard();
   // What the player acts on first; the welcome's long line after it.
-  welcome_ = {{Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(told_.day)})},
+  welcome_ = {{Topic::Day, DayLine()},
               {Topic::Cash, CashLine()},
               {Topic::Welcome, Translated(board_.MessageText())}};
   message_written_ = false;
@@ -93,7 +93,7 @@ std::vector<SpokenLine> Narrator::TakeNews() {
     if (!trip_told_) found.Add(Topic::Arrival, ArrivalLine());
     found.Add(Topic::Unlock, UnlockLine());
   } else if (new_game_) {
-    found.Add(Topic::Day, Translated(Words("Speech", "Day %1"), {NumberText(now.day)}));
+    found.Add(Topic::Day, DayLine());
   }
   trip_told_ = false;
   new_game_ = false;
@@ -173,6 +173,10 @@ QString Narrator::ArrivalLine() const {
     words << Translated(Words("Speech", "%1 %2"), {GoodName(good), NumberText(board_.Price(good))});
   }
   return words.join(u' ');
+}
+
+QString Narrator::DayLine() const {
+  return Translated(Words("Speech", "Day %1"), {NumberText(board_.DayCount())});
 }
 
 // The trip is over and the buttons unlock: the new day, and the word the

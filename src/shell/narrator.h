@@ -92,6 +92,7 @@ class Narrator : public BoardView {
   Values OnTheBoard() const;
   QString CashLine() const;
   QString ArrivalLine() const;
+  QString DayLine() const;
   QString UnlockLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
