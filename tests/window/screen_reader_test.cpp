@@ -462,7 +462,8 @@ TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   ASSERT_GE(at_pauses.size(), 2u);
   EXPECT_EQ(at_pauses.front(), trip);
   EXPECT_EQ(at_pauses.back(), trip);
-  const QStringList arrived = {"Day 1, Begin Trade.", testing::LowestPricesHeard() + '.', "Cash 60."};
+  const QStringList arrived = {"Day 1, Begin Trade.", testing::LowestPricesHeard() + '.',
+                               "Cash 60."};
   EXPECT_EQ(heard.Notifications(), trip + arrived);
   QStringList focuses = heard.Focuses();
   focuses.removeDuplicates();  // Qt tells the focus again as the key is done
