@@ -30,7 +30,9 @@
 #include "controls/announcer.h"
 #include "controls/frame.h"
 #include "design/high_score_layout.h"
+#include "design/move_keys.h"
 #include "highscore_window/high_score_window.h"
+#include "shell/move_keys.h"
 #include "support/heard_lines.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
@@ -1045,6 +1047,15 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(row.focused_after));
 }
 
+// The key that takes the focus to the places.
+QKeyCombination PlacesKey() {
+  for (const MoveKey& key : kMoveKeys) {
+    if (key.move == KeyMove::Focus) return MoveKeys::Sequence(key.key)[0];
+  }
+  ADD_FAILURE() << "no key for the places";
+  return {};
+}
+
 // The second trip's numbers: its first pause waits a second, the rest none.
 void ScriptSecondTrip(GameWindow& game) {
   testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
@@ -1096,7 +1107,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   };
                                   PressOnFocus(Qt::Key_Down);
                                 },
-                                main_window::WeaponList}),
+                                main_window::WeaponList},
+                      // The shot leaves Shoot as it was, and the watcher that keeps it
+                      // enabled says so again: the focus stays for the next shot.
+                      FocusCase{"ShotKeepsTheFocusOnShoot", "gUzi", main_window::ShootButton,
+                                [](GameWindow& game) {
+                                  game.Board().SelectWeapon(0);
+                                  game.Settle();
+                                  PressOnFocus(Qt::Key_Space);
+                                  EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a Uzi");
+                                },
+                                main_window::ShootButton},
+                      // The player takes the focus to the places before the punch's news
+                      // is said: it stays where they put it.
+                      FocusCase{"PunchThenThePlacesKeyAtOnce", "Guest", main_window::PunchButton,
+                                [](GameWindow& game) {
+                                  game.services.script.QueueRandom({testing::PunchDraw(17)});
+                                  PressOnFocus(Qt::Key_Space);
+                                  ASSERT_FALSE(game.services.AtRest());
+                                  // To the window itself: no control has the focus now.
+                                  QTest::keyClick(&game.window, PlacesKey().key(),
+                                                  PlacesKey().keyboardModifiers());
+                                  ASSERT_FALSE(game.services.AtRest());
+                                },
+                                main_window::PlaceList}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The focus handed on from a button greyed under it comes into the next
