@@ -315,20 +315,25 @@ TEST_P(RefusedKeys, ChangeNothingAndSayWhy) {
          }
          return QString("Choose a place first.");
        }},
-      {"during a trip, unarmed",
+      {"during a trip, unarmed, Tabbed on from the places",
        [](GameWindow& game, const auto& press_all) {
          game.StartAs("Guest");
          game.window.activateWindow();
          ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
          game.Settle();
          testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
+         auto* places = game.Control<QListWidget>(main_window::PlaceList);
          bool pressed = false;
          game.services.script.on_pump = [&] {
            if (std::exchange(pressed, true)) return;
            game.Settle();  // the trip's place, prices and meeting are said at its first stage
+           // Out of the places, so that a refused places key would be seen
+           // taking the focus back to them.
+           QTest::keyClick(places, Qt::Key_Tab);
+           ASSERT_NE(QApplication::focusWidget(), places);
            press_all();
          };
-         QTest::keyClick(game.Control<QListWidget>(main_window::PlaceList), Qt::Key_Down);
+         QTest::keyClick(places, Qt::Key_Down);
          game.Settle();
          ASSERT_TRUE(pressed);
        },
