@@ -245,19 +245,30 @@ TEST_P(WeaponAndPlaceKeys, PickFromNoneIntoSightAndALoneWeaponAgain) {
   EXPECT_TRUE(weapons->viewport()->rect().contains(weapons->visualItemRect(weapons->item(3))))
       << "the pick is out of sight";
 
-  GameWindow lone;
-  Arrive(lone, false);
-  lone.Board().AppendWeapon(Words("Weapons", "Uzi"));
-  lone.Board().SelectWeapon(0);
-  auto* list = lone.Control<QListWidget>(main_window::WeaponList);
-  list->setFocus(Qt::TabFocusReason);
-  lone.Settle();
-  ScreenReaderEvents heard;
-  testing::PressAsDelivered(lone.window, AsDelivered(GetParam(), next));
-  lone.Settle();
-  EXPECT_EQ(lone.Board().SelectedWeaponIndex(), 0u);
-  EXPECT_EQ(heard.Notifications(), QStringList{"Uzi, picked."})
-      << heard.Focuses().join(", ").toStdString();
+  // Picked or not, the lone weapon is the entry the focus comes to: the
+  // list says a new pick of it, the key the same pick again.
+  for (const bool picked_before : {true, false}) {
+    SCOPED_TRACE(picked_before ? "picked before" : "none picked before");
+    GameWindow lone;
+    Arrive(lone, false);
+    lone.Board().AppendWeapon(Words("Weapons", "Uzi"));
+    if (picked_before) lone.Board().SelectWeapon(0);
+    auto* list = lone.Control<QListWidget>(main_window::WeaponList);
+    list->setFocus(Qt::TabFocusReason);
+    lone.Settle();
+    ASSERT_EQ(list->currentRow(), 0);
+    ScreenReaderEvents heard;
+    testing::PressAsDelivered(lone.window, AsDelivered(GetParam(), next));
+    lone.Settle();
+    EXPECT_EQ(lone.Board().SelectedWeaponIndex(), 0u);
+    // Once in all: said, or told as the focus (Qt's repeat of a focus it
+    // has told already is not spoken).
+    QStringList focuses = heard.Focuses();
+    focuses.removeDuplicates();
+    EXPECT_EQ(heard.Notifications().count("Uzi, picked.") + focuses.count("Uzi, picked"), 1)
+        << heard.Notifications().join(", ").toStdString() << " / "
+        << heard.Focuses().join(", ").toStdString();
+  }
 }
 
 // The places' key takes the focus to the Location list from anywhere, as
