@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -251,6 +252,22 @@ TEST(SpokenChanges, WaitWhileAnotherWindowHasTheKeyboard) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
   game.Settle();
   EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
+}
+
+// A tooltip, such as a weapon's whole name under the pointer, is no window
+// the player turns to: the news is said while it shows.
+TEST(SpokenChanges, AreSaidWhileATooltipShows) {
+  GameWindow game;
+  Begin(game, "Guest");
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  QToolTip::showText(weapons->mapToGlobal(QPoint(4, 4)), "Uzi", weapons);
+  ASSERT_TRUE(testing::Until([] { return QToolTip::isVisible(); }));
+  ScreenReaderEvents heard;
+  game.Board().SetCash(60);
+  game.Settle();
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
+  QToolTip::hideText();
 }
 
 // A dialog that closes before it ever had the keyboard leaves the window
