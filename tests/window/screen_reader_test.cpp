@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -323,49 +324,65 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
 // At a win today's high scores come first, as they open with the keyboard;
 // what the winning game changed waits for the player's return to the main
 // window, even if the desktop hands the keyboard back to it for a moment
-// as the name box closes, before the high scores have it.
+// as the name box closes, before the high scores have it. Closed before
+// they ever had the keyboard, they hold the news no longer.
 TEST(SpokenChanges, AWinsHighScoresComeBeforeWhatItChanged) {
-  GameWindow game;
-  Begin(game, "Guest");
-  ScreenReaderEvents heard;
-  game.services.real_dialogs = true;
-  testing::WhenDialogOpens([&](QWidget* prompt) {
-    auto* name_box = qobject_cast<QInputDialog*>(prompt);
-    name_box->setTextValue("x9500");
-    name_box->accept();
-    testing::WhenDialogOpens([&](QWidget* win_box) {
-      static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
-      testing::WhenDialogOpens([&](QWidget* score_box) {
-        testing::ScriptMadeUpRows(game);
-        auto* high_score_name = qobject_cast<QInputDialog*>(score_box);
-        high_score_name->setTextValue("Ace");
-        high_score_name->accept();
-        // The desktop hands the keyboard back to the main window as the name
-        // box closes, before the high scores open.
-        QApplication::setActiveWindow(&game.window);
+  for (const bool turned_to : {true, false}) {
+    SCOPED_TRACE(turned_to ? "turned to" : "closed before they had the keyboard");
+    GameWindow game;
+    Begin(game, "Guest");
+    ScreenReaderEvents heard;
+    game.services.real_dialogs = true;
+    testing::WhenDialogOpens([&](QWidget* prompt) {
+      auto* name_box = qobject_cast<QInputDialog*>(prompt);
+      name_box->setTextValue("x9500");
+      name_box->accept();
+      testing::WhenDialogOpens([&](QWidget* win_box) {
+        static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
+        testing::WhenDialogOpens([&](QWidget* score_box) {
+          testing::ScriptMadeUpRows(game);
+          auto* high_score_name = qobject_cast<QInputDialog*>(score_box);
+          high_score_name->setTextValue("Ace");
+          high_score_name->accept();
+          // The desktop hands the keyboard back to the main window as the name
+          // box closes, before the high scores open.
+          QApplication::setActiveWindow(&game.window);
+        });
       });
     });
-  });
-  game.Control<QAction>(main_window::NewGameItem)->trigger();
-  ASSERT_TRUE(testing::Until([&] {
-    return game.window.ScoreBoard().Window() != nullptr &&
-           game.window.ScoreBoard().Window()->isVisible();
-  }));
-  HighScoreWindow* form = game.window.ScoreBoard().Window();
-  game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList());
+    game.Control<QAction>(main_window::NewGameItem)->trigger();
+    ASSERT_TRUE(testing::Until([&] {
+      return game.window.ScoreBoard().Window() != nullptr &&
+             game.window.ScoreBoard().Window()->isVisible();
+    }));
+    HighScoreWindow* form = game.window.ScoreBoard().Window();
+    game.Settle();
+    EXPECT_EQ(heard.Notifications(), QStringList());
 
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList());
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description),
-            "Ace 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
+    if (turned_to) {
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+      game.Settle();
+      EXPECT_EQ(heard.Notifications(), QStringList());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description),
+                "Ace 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
 
-  game.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+      game.window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+    } else {
+      // The desktop leaves the keyboard in the main window as the high scores
+      // open. Offscreen, every window shown takes the keyboard at once: the
+      // mark the news keeps of that is taken back.
+      form->windowHandle()->setProperty("brevixHadTheKeyboard", false);
+      QApplication::setActiveWindow(&game.window);
+      game.Settle();
+      EXPECT_EQ(heard.Notifications(), QStringList());
+      form->close();  // its close control
+      ASSERT_TRUE(game.window.isActiveWindow());
+    }
+    game.Settle();
+    EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+  }
 }
 
 // What a screen reader reads of a name box's field as it opens: the text in
