@@ -298,6 +298,24 @@ TEST_P(WeaponAndPlaceKeys, ThePlacesKeyTakesTheFocusToThePlaces) {
   EXPECT_EQ(QApplication::focusWidget(), places);
   EXPECT_EQ(again.Notifications(), QStringList{"Amsterdam."});
   EXPECT_EQ(again.Focuses(), QStringList{});
+
+  // As a game begins the focus waits in the places on none of them: the
+  // key leaves it so, with no entry to say.
+  GameWindow begun;
+  begun.StartAs("Guest");
+  begun.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&begun.window));
+  begun.Settle();
+  auto* waiting = begun.Control<QListWidget>(main_window::PlaceList);
+  ASSERT_EQ(QApplication::focusWidget(), waiting);
+  ScreenReaderEvents begun_heard;
+  testing::PressAsDelivered(
+      begun.window, AsDelivered(GetParam(), KeyFor(main_window::PlaceList, KeyMove::Focus).key));
+  begun.Settle();
+  EXPECT_EQ(QApplication::focusWidget(), waiting);
+  EXPECT_EQ(waiting->currentRow(), -1);
+  EXPECT_EQ(begun_heard.Notifications(), QStringList{});
+  EXPECT_EQ(begun_heard.Focuses(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WeaponAndPlaceKeys, ::testing::ValuesIn(kLayouts),
