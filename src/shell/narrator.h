@@ -18,7 +18,10 @@ enum class Topic {
   Arrival,   // a trip's first stage: the place and every good with its price
   Day,       // the start, a new game
   Message,   // the message line: who was met and what they said, a punch, a shot
-  Unlock,    // a trip's end: the new day, as the buttons unlock
+  Unlock,    // a trip's end: the new day, which only a trip's end brings, as
+             // the buttons unlock
+  Prices,    // then every good's price again, which the meeting's remark may
+             // have pushed out of mind, as the player starts to trade
   Cash,      // the start, a trade, a punch, a new game
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
@@ -67,8 +70,9 @@ class Narrator : public BoardView {
 
   // The news as it is said: each entry in one breath, after the one before.
   // An arrival's first line goes alone, so that the prices are heard in the
-  // time it takes to say them, and then what was said, and the rest; the
-  // welcome goes alone too, after the day and the cash.
+  // time it takes to say them, and then what was said, and the rest; so do
+  // the prices said again as the trip ends, after its new day; the welcome
+  // goes alone too, after the day and the cash.
   static std::vector<QStringList> Utterances(const std::vector<SpokenLine>& news);
 
   // Where the player is, in full, as sentences: the place, the day and the
@@ -93,7 +97,7 @@ class Narrator : public BoardView {
   QString CashLine() const;
   QString ArrivalLine() const;
   QString DayLine() const;
-  QString UnlockLine() const;
+  QString PricesLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
   QString LocksLine(const Values& now) const;
