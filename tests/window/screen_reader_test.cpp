@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -1179,6 +1181,83 @@ TEST(FrameCaptions, AreReadWhereTheScreenShowsThem) {
         QAccessible::queryAccessibleInterface(game.Control<QWidget>(list))->parent();
     EXPECT_EQ(frame->childCount(), 1) << list;
   }
+}
+
+// The classic style with the frames' captions drawn further right, their
+// frames' insides where they were.
+class ShiftedCaptionStyle : public QProxyStyle {
+ public:
+  ShiftedCaptionStyle() : QProxyStyle(QStringLiteral("Windows")) {}
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl part, const QWidget* widget) const override {
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    return control == CC_GroupBox && part == SC_GroupBoxLabel ? rect.translated(30, 0) : rect;
+  }
+};
+
+// Where `frame` draws its caption in `container`: the box of the caption's
+// black letters, the frame's own lines being grey and white.
+QRect CaptionInk(QWidget& container, const Frame& frame) {
+  const QImage drawn = container.grab().toImage();
+  QRect ink;
+  const QRect band = frame.geometry() & drawn.rect();
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) {
+      if (qGray(drawn.pixel(x, y)) < 64) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// The caption's label is read as written, markup and all, and stays over
+// the caption as the frame moves, grows with its caption centred, changes
+// its font or its style; the frame still tells a screen reader when it is
+// greyed.
+TEST(FrameCaptions, FollowTheirFrameAndAreReadAsWritten) {
+  ShiftedCaptionStyle other_style;
+  QWidget container;
+  container.resize(400, 300);
+  Frame frame("Weed and Acid", &container);
+  frame.setGeometry(10, 10, 150, 80);
+  frame.ReadCaptionInPlace("<b>Weed</b> & Co");
+  const QLabel& label = *frame.CaptionLabel();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label))
+                ->text(QAccessible::Name),
+            "<b>Weed</b> & Co");
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"made", [] {}},
+      {"moved", [&] { frame.move(40, 60); }},
+      {"grown, centred", [&] {
+         frame.setAlignment(Qt::AlignHCenter);
+         frame.resize(300, 120);
+       }},
+      {"a larger font", [&] {
+         QFont larger = frame.font();
+         larger.setPointSize(20);
+         frame.setFont(larger);
+       }},
+      {"a bold font", [&] {  // as tall, so the frame's inside stays
+         QFont bold = frame.font();
+         bold.setBold(true);
+         frame.setFont(bold);
+       }},
+      {"another style", [&] { frame.setStyle(&other_style); }}};
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    const QRect ink = CaptionInk(container, frame);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(label.geometry().contains(ink))
+        << "label " << ::testing::PrintToString(label.geometry()) << ", ink "
+        << ::testing::PrintToString(ink);
+  }
+
+  ScreenReaderEvents heard;
+  frame.setEnabled(false);
+  EXPECT_TRUE(std::any_of(heard.All().begin(), heard.All().end(), [&](const auto& event) {
+    return event.type == QAccessible::StateChanged && event.object == &frame;
+  }));
 }
 
 // Today's high scores open as a dialog whose description reads the six
