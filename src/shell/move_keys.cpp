@@ -44,9 +44,17 @@ void MoveKeys::Press(const MoveKey& key) {
     case KeyMove::PickPrevious:
       Pick(Child<ListBox>(window_, key.control), key.move);
       return;
-    case KeyMove::Focus:
-      Child<ListBox>(window_, key.control).setFocus(Qt::TabFocusReason);
+    case KeyMove::Focus: {
+      ListBox& list = Child<ListBox>(window_, key.control);
+      // Already there, the focus does not move and a screen reader would
+      // say nothing: the entry the player is on is said instead.
+      if (list.hasFocus() && list.currentRow() >= 0) {
+        news_.SayAtOnce({list.Spoken(list.currentRow())});
+      } else {
+        list.setFocus(Qt::TabFocusReason);
+      }
       return;
+    }
   }
 }
 

@@ -81,7 +81,7 @@ std::vector<SpokenLine> Narrator::TakeNews() {
   };
   // The trip locks the places until it arrives. The screen shows its prices
   // and the meeting from its first stage on, and so they are said then; the
-  // rest waits for the arrival, the new day first.
+  // rest waits for the arrival, the new day first, and the prices again.
   if (!board_.LocationListEnabled()) {
     if (!std::exchange(trip_told_, true)) found.Add(Topic::Arrival, ArrivalLine());
     message();
@@ -92,6 +92,8 @@ std::vector<SpokenLine> Narrator::TakeNews() {
     // A trip with no pause to say it in is told whole as it arrives.
     if (!trip_told_) found.Add(Topic::Arrival, ArrivalLine());
     found.Add(Topic::Unlock, UnlockLine());
+    // Said again to trade by, unless the arrival has just said them.
+    if (trip_told_) found.Add(Topic::Prices, PricesLine());
   } else if (new_game_) {
     found.Add(Topic::Day, DayLine());
   }
@@ -119,7 +121,8 @@ std::vector<QStringList> Narrator::Utterances(const std::vector<SpokenLine>& new
     if (!together.isEmpty()) said.push_back(std::exchange(together, {}));
   };
   for (const SpokenLine& line : news) {
-    if (line.topic == Topic::Arrival || line.topic == Topic::Welcome) {
+    if (line.topic == Topic::Arrival || line.topic == Topic::Prices ||
+        line.topic == Topic::Welcome) {
       say_together();
       said.push_back({line.text});
     } else {
@@ -167,8 +170,12 @@ Narrator::Values Narrator::OnTheBoard() const {
 // synthesizer would pause at: the prices are said in the few seconds a
 // sighted player takes to read them off the screen.
 QString Narrator::ArrivalLine() const {
+  const QString place = ToQString(board_.SelectedLocation());
+  return place.isEmpty() ? PricesLine() : place + u' ' + PricesLine();
+}
+
+QString Narrator::PricesLine() const {
   QStringList words;
-  if (const QString place = ToQString(board_.SelectedLocation()); !place.isEmpty()) words << place;
   for (const Commodity good : kCommodities) {
     words << Translated(Words("Speech", "%1 %2"), {GoodName(good), NumberText(board_.Price(good))});
   }

@@ -19,6 +19,8 @@ enum class Topic {
   Day,       // the start, a new game
   Message,   // the message line: who was met and what they said, a punch, a shot
   Unlock,    // a trip's end: the new day, as the buttons unlock
+  Prices,    // then every good's price again, which the meeting's remark may
+             // have pushed out of mind, as the player starts to trade
   Cash,      // the start, a trade, a punch, a new game
   Holdings,  // each good whose holding changed
   Weapons,   // what came, or that they went
@@ -67,8 +69,9 @@ class Narrator : public BoardView {
 
   // The news as it is said: each entry in one breath, after the one before.
   // An arrival's first line goes alone, so that the prices are heard in the
-  // time it takes to say them, and then what was said, and the rest; the
-  // welcome goes alone too, after the day and the cash.
+  // time it takes to say them, and then what was said, and the rest; so do
+  // the prices said again as the trip ends, after its new day; the welcome
+  // goes alone too, after the day and the cash.
   static std::vector<QStringList> Utterances(const std::vector<SpokenLine>& news);
 
   // Where the player is, in full, as sentences: the place, the day and the
@@ -94,6 +97,7 @@ class Narrator : public BoardView {
   QString ArrivalLine() const;
   QString DayLine() const;
   QString UnlockLine() const;
+  QString PricesLine() const;
   QString HoldingsLine() const;
   QString WeaponsLine() const;
   QString LocksLine(const Values& now) const;

@@ -13,7 +13,7 @@ constexpr std::pair<Topic, std::string_view> kTopicNames[] = {
     {Topic::Arrival, "Arrival"}, {Topic::Message, "Message"},   {Topic::Day, "Day"},
     {Topic::Cash, "Cash"},       {Topic::Holdings, "Holdings"}, {Topic::Weapons, "Weapons"},
     {Topic::Rank, "Rank"},       {Topic::Locks, "Locks"},       {Topic::Welcome, "Welcome"},
-    {Topic::Unlock, "Unlock"},
+    {Topic::Unlock, "Unlock"},   {Topic::Prices, "Prices"},
 };
 static_assert(std::size(kTopicNames) == kTopicCount, "the printers need a name for every topic");
 

@@ -262,6 +262,7 @@ TEST_P(WeaponAndPlaceKeys, PickFromNoneIntoSightAndALoneWeaponAgain) {
 
 // The places' key takes the focus to the Location list from anywhere, as
 // Tab would, so that the next arrow key travels; it changes nothing else.
+// In the list already, it says the entry the player is on.
 TEST_P(WeaponAndPlaceKeys, ThePlacesKeyTakesTheFocusToThePlaces) {
   GameWindow game;
   Arrive(game);
@@ -276,6 +277,16 @@ TEST_P(WeaponAndPlaceKeys, ThePlacesKeyTakesTheFocusToThePlaces) {
   EXPECT_EQ(QApplication::focusWidget(), places);
   EXPECT_EQ(game.Board().Revision(), before);
   EXPECT_EQ(heard.Focuses(), (QStringList{"Location", "Amsterdam"}));
+
+  // Pressed again there, the focus stays, and the player hears the entry
+  // they are on rather than nothing.
+  ScreenReaderEvents again;
+  testing::PressAsDelivered(
+      game.window, AsDelivered(GetParam(), KeyFor(main_window::PlaceList, KeyMove::Focus).key));
+  game.Settle();
+  EXPECT_EQ(QApplication::focusWidget(), places);
+  EXPECT_EQ(again.Notifications(), QStringList{"Amsterdam."});
+  EXPECT_EQ(again.Focuses(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WeaponAndPlaceKeys, ::testing::ValuesIn(kLayouts),

@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Narrated,
 
 // A trip is told as the screen shows it: the place and the prices, then
 // whom the player met, once, while it runs; what else changes meanwhile
-// waits for the arrival, which says the new day first.
+// waits for the arrival, which says the new day first and the prices again.
 TEST(Narrator, TellsATripWhileItRunsAndItsDayAsItArrives) {
   ScriptedBoard game;
   Narrator narrator(game.board);
@@ -348,6 +348,7 @@ TEST(Narrator, TellsATripWhileItRunsAndItsDayAsItArrives) {
   game.board.SetStageLine(kArrivedStage);
   game.board.SetLocationListEnabled(true);
   EXPECT_EQ(narrator.TakeNews(), (std::vector<SpokenLine>{{Topic::Unlock, "Day 1, Begin Trade"},
+                                                          {Topic::Prices, acid_at_40},
                                                           {Topic::Cash, "Cash 20"}}));
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
@@ -369,9 +370,9 @@ TEST(Narrator, TellsEachTripAsItSetsOff) {
     EXPECT_EQ(set_off[0].topic, Topic::Arrival);
     game.board.SetDayCount(day);
     game.board.SetLocationListEnabled(true);
-    const std::vector<SpokenLine> arrived = narrator.TakeNews();
-    ASSERT_EQ(arrived.size(), 1u);
-    EXPECT_EQ(arrived[0].topic, Topic::Unlock);
+    std::vector<Topic> arrived;
+    for (const SpokenLine& line : narrator.TakeNews()) arrived.push_back(line.topic);
+    EXPECT_EQ(arrived, (std::vector<Topic>{Topic::Unlock, Topic::Prices}));
   }
 }
 

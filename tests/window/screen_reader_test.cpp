@@ -632,7 +632,7 @@ TEST(SpokenChanges, IdleTicksRaiseNoEvents) {
 
 // A trip is told as the screen shows it, at its first stage: the place and
 // the prices first, then whom the player met; as the buttons unlock, its
-// new day, then what changed meanwhile. Its progress is never told step by
+// new day and the prices again, then what changed meanwhile. Its progress is never told step by
 // step, and the focus neither leaves the places nor comes back to them, so
 // a screen reader does not name the list again.
 TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
@@ -656,7 +656,9 @@ TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   ASSERT_GE(at_pauses.size(), 2u);
   EXPECT_EQ(at_pauses.front(), trip);
   EXPECT_EQ(at_pauses.back(), trip);
-  EXPECT_EQ(heard.Notifications(), trip + QStringList{"Day 1, Begin Trade. Cash 60."});
+  const QStringList arrived = {"Day 1, Begin Trade.", testing::LowestPricesHeard() + '.',
+                               "Cash 60."};
+  EXPECT_EQ(heard.Notifications(), trip + arrived);
   QStringList focuses = heard.Focuses();
   focuses.removeDuplicates();  // Qt tells the focus again as the key is done
   EXPECT_EQ(focuses, QStringList{"Amsterdam"});
