@@ -16,10 +16,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -440,7 +440,8 @@ TEST(NameField, OffersItsTextAndEditingOnceOnScreen) {
   ReadInputDialogFieldsWhole();
   QInputDialog hidden;
   hidden.setTextValue("Guest");  // which makes the field
-  QAccessibleInterface* unseen = QAccessible::queryAccessibleInterface(hidden.findChild<QLineEdit*>());
+  QAccessibleInterface* unseen =
+      QAccessible::queryAccessibleInterface(hidden.findChild<QLineEdit*>());
   EXPECT_EQ(unseen->textInterface(), nullptr);
   EXPECT_EQ(unseen->actionInterface(), dynamic_cast<QAccessibleActionInterface*>(unseen));
 
@@ -545,64 +546,63 @@ TEST_P(NameFieldEdits, LandInTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NameFieldEdits,
-    ::testing::Values(
-        FieldEditCase{"SetValue",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.setText(QAccessible::Value, "Ace");
-                      },
-                      "Ace", "", 3},
-        FieldEditCase{"Delete",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.editableTextInterface()->deleteText(1, 3);
-                      },
-                      "Gst", "", 3},
-        FieldEditCase{"Insert",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.editableTextInterface()->insertText(1, "x");
-                      },
-                      "Gxuest", "", 6},
-        FieldEditCase{"Replace",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.editableTextInterface()->replaceText(1, 3, "oo");
-                      },
-                      "Goost", "", 5},
-        FieldEditCase{"MoveTheCaret",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.textInterface()->setCursorPosition(3);
-                      },
-                      "Guest", "", 3},
-        FieldEditCase{"ScrollToAWord",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.textInterface()->scrollToSubstring(2, 4);
-                      },
-                      "Guest", "", 2},
-        FieldEditCase{"Select",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.textInterface()->setSelection(0, 1, 3);
-                      },
-                      "Guest", "ue", 3},
-        FieldEditCase{"SelectASecond",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.textInterface()->setSelection(1, 1, 3);
-                      },
-                      "Guest", "", 0},
-        FieldEditCase{"AddASelection",
-                      [](QAccessibleInterface& read, QLineEdit&) {
-                        read.textInterface()->addSelection(1, 3);
-                      },
-                      "Guest", "ue", 3},
-        FieldEditCase{"RemoveTheSelection",
-                      [](QAccessibleInterface& read, QLineEdit& field) {
-                        field.selectAll();
-                        read.textInterface()->removeSelection(0);
-                      },
-                      "Guest", "", 5},
-        FieldEditCase{"RemoveASecondSelection",
-                      [](QAccessibleInterface& read, QLineEdit& field) {
-                        field.selectAll();
-                        read.textInterface()->removeSelection(1);
-                      },
-                      "Guest", "Guest", 5}),
+    ::testing::Values(FieldEditCase{"SetValue",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.setText(QAccessible::Value, "Ace");
+                                    },
+                                    "Ace", "", 3},
+                      FieldEditCase{"Delete",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.editableTextInterface()->deleteText(1, 3);
+                                    },
+                                    "Gst", "", 3},
+                      FieldEditCase{"Insert",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.editableTextInterface()->insertText(1, "x");
+                                    },
+                                    "Gxuest", "", 6},
+                      FieldEditCase{"Replace",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.editableTextInterface()->replaceText(1, 3, "oo");
+                                    },
+                                    "Goost", "", 5},
+                      FieldEditCase{"MoveTheCaret",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->setCursorPosition(3);
+                                    },
+                                    "Guest", "", 3},
+                      FieldEditCase{"ScrollToAWord",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->scrollToSubstring(2, 4);
+                                    },
+                                    "Guest", "", 2},
+                      FieldEditCase{"Select",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->setSelection(0, 1, 3);
+                                    },
+                                    "Guest", "ue", 3},
+                      FieldEditCase{"SelectASecond",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->setSelection(1, 1, 3);
+                                    },
+                                    "Guest", "", 0},
+                      FieldEditCase{"AddASelection",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->addSelection(1, 3);
+                                    },
+                                    "Guest", "ue", 3},
+                      FieldEditCase{"RemoveTheSelection",
+                                    [](QAccessibleInterface& read, QLineEdit& field) {
+                                      field.selectAll();
+                                      read.textInterface()->removeSelection(0);
+                                    },
+                                    "Guest", "", 5},
+                      FieldEditCase{"RemoveASecondSelection",
+                                    [](QAccessibleInterface& read, QLineEdit& field) {
+                                      field.selectAll();
+                                      read.textInterface()->removeSelection(1);
+                                    },
+                                    "Guest", "Guest", 5}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The watchers' timers tick after every change until they rest, and a
@@ -1190,8 +1190,8 @@ TEST(FrameCaptions, AreReadWhereTheScreenShowsThem) {
 class ShiftedCaptionStyle : public QProxyStyle {
  public:
   ShiftedCaptionStyle() : QProxyStyle(QStringLiteral("Windows")) {}
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                       SubControl part, const QWidget* widget) const override {
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
     const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
     return control == CC_GroupBox && part == SC_GroupBoxLabel ? rect.translated(30, 0) : rect;
   }
@@ -1223,23 +1223,26 @@ TEST(FrameCaptions, FollowTheirFrameAndAreReadAsWritten) {
   frame.setGeometry(10, 10, 150, 80);
   frame.ReadCaptionInPlace("<b>Weed</b> & Co");
   const QLabel& label = *frame.CaptionLabel();
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label))
-                ->text(QAccessible::Name),
-            "<b>Weed</b> & Co");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label))->text(QAccessible::Name),
+      "<b>Weed</b> & Co");
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"made", [] {}},
       {"moved", [&] { frame.move(40, 60); }},
-      {"grown, centred", [&] {
+      {"grown, centred",
+       [&] {
          frame.setAlignment(Qt::AlignHCenter);
          frame.resize(300, 120);
        }},
-      {"a larger font", [&] {
+      {"a larger font",
+       [&] {
          QFont larger = frame.font();
          larger.setPointSize(20);
          frame.setFont(larger);
        }},
-      {"a bold font", [&] {  // as tall, so the frame's inside stays
+      {"a bold font",
+       [&] {  // as tall, so the frame's inside stays
          QFont bold = frame.font();
          bold.setBold(true);
          frame.setFont(bold);
