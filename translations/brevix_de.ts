@@ -690,10 +690,6 @@ F10 öffnet das Menü Datei.
         <translation>%1 %2, dabei %3</translation>
     </message>
     <message>
-        <source>Day %1, %2</source>
-        <translation>Tag %1, %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>leer</translation>
     </message>

@@ -690,10 +690,6 @@ F10 abre el menú Archivo.
         <translation>%1 %2, encima %3</translation>
     </message>
     <message>
-        <source>Day %1, %2</source>
-        <translation>Día %1, %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vacía</translation>
     </message>

@@ -690,10 +690,6 @@ F10 ouvre le menu Fichier.
         <translation>%1 %2, sur toi %3</translation>
     </message>
     <message>
-        <source>Day %1, %2</source>
-        <translation>Jour %1, %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vide</translation>
     </message>

@@ -690,10 +690,6 @@ il menu File.
         <translation>%1 %2, addosso %3</translation>
     </message>
     <message>
-        <source>Day %1, %2</source>
-        <translation>Giorno %1, %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vuota</translation>
     </message>

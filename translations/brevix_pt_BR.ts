@@ -690,10 +690,6 @@ o menu Arquivo.
         <translation>%1 %2, na mão %3</translation>
     </message>
     <message>
-        <source>Day %1, %2</source>
-        <translation>Dia %1, %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vazia</translation>
     </message>

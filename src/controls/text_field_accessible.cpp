@@ -16,10 +16,13 @@ class TextFieldAccessible : public QAccessibleWidget,
   explicit TextFieldAccessible(QLineEdit* field)
       : QAccessibleWidget(field, QAccessible::EditableText) {}
 
+  // Until its dialog shows, the field is not there for a screen reader:
+  // what the dialog writes into it as it is made up, the default name and
+  // its selection, is told from no object at all, rather than heard before
+  // the dialog and then again with it.
+  bool isValid() const override { return QAccessibleWidget::isValid() && Field()->isVisible(); }
+
   void* interface_cast(QAccessible::InterfaceType type) override {
-    // Before its dialog shows, the field has no text a screen reader could
-    // be told of.
-    if (!Field()->isVisible()) return QAccessibleWidget::interface_cast(type);
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface) {
       return static_cast<QAccessibleEditableTextInterface*>(this);

@@ -91,7 +91,7 @@ std::vector<SpokenLine> Narrator::TakeNews() {
   if (now.day != told_.day) {
     // A trip with no pause to say it in is told whole as it arrives.
     if (!trip_told_) found.Add(Topic::Arrival, ArrivalLine());
-    found.Add(Topic::Unlock, UnlockLine());
+    found.Add(Topic::Unlock, DayLine());
     // Said again to trade by, unless the arrival has just said them.
     if (trip_told_) found.Add(Topic::Prices, PricesLine());
   } else if (new_game_) {
@@ -184,13 +184,6 @@ QString Narrator::PricesLine() const {
 
 QString Narrator::DayLine() const {
   return Translated(Words("Speech", "Day %1"), {NumberText(board_.DayCount())});
-}
-
-// The trip is over and the buttons unlock: the new day, and the word the
-// trip's strip shows.
-QString Narrator::UnlockLine() const {
-  return Translated(Words("Speech", "Day %1, %2"),
-                    {NumberText(board_.DayCount()), Translated(board_.StageText())});
 }
 
 QString Narrator::HoldingsLine() const {

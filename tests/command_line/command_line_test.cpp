@@ -113,6 +113,46 @@ TEST(CommandLine, TheHelpTheReadmeAndTheManualNameEveryMoveKey) {
   }
 }
 
+// The moves of --help start in one column, two blanks after the widest key
+// name, counted in the characters a terminal shows: a Shift named in
+// letters that take two or three bytes must not push its own lines, or the
+// others, out of line.
+TEST(CommandLine, TheHelpLinesTheMovesUpAfterTheWidestKeyName) {
+  const struct {
+    std::string shift_pattern;
+    std::size_t moves_column;  // in characters: two blanks, the widest name, two blanks
+    std::string shifted_line;  // Shift+F11's line
+  } cases[] = {
+      {"Shift+%1", 2 + 9 + 2, "  Shift+F11  Pick the previous weapon"},
+      {"May\u00fas+%1", 2 + 9 + 2, "  May\u00fas+F11  Pick the previous weapon"},
+      // The arrow some keyboards print on Shift, of three bytes.
+      {"\u21e7%1", 2 + 4 + 2, "  \u21e7F11  Pick the previous weapon"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shift_pattern);
+    const TerminalTranslation localize = [&](const GameWords& words) {
+      return words.english == kShiftKeyPattern.english ? c.shift_pattern
+                                                       : std::string(words.english);
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(AnswerCommandLine({"--help"}, out, err, localize), 0);
+    const std::vector<std::string> lines = Lines(out.str());
+    const auto heading = std::find(lines.begin(), lines.end(),
+                                   "A key for each move, from anywhere in the game's window:");
+    ASSERT_EQ(lines.end() - heading, 1 + static_cast<std::ptrdiff_t>(kMoveKeys.size()));
+    for (std::size_t i = 0; i < kMoveKeys.size(); ++i) {
+      const std::u32string line = QString::fromStdString(heading[1 + i]).toStdU32String();
+      const std::u32string says =
+          QString::fromUtf8(kMoveKeys[i].says.english.data(), kMoveKeys[i].says.english.size())
+              .toStdU32String();
+      EXPECT_EQ(line.substr(0, 2), U"  ") << heading[1 + i];
+      EXPECT_EQ(line.substr(std::min(c.moves_column, line.size())), says) << heading[1 + i];
+    }
+    EXPECT_NE(std::find(heading, lines.end(), c.shifted_line), lines.end());
+  }
+}
+
 // --help and --version alone are answered before Qt starts, so they need no
 // display. With anything more on the command line Qt sees it first, to take
 // what is its own; what it leaves is answered then.

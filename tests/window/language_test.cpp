@@ -57,7 +57,7 @@ TEST(InGerman, ATripAndATradeAreShownAndSaidInGerman) {
                    "Such dir links nen Ort aus dann kauf oder vertick deinen Scheiß oder vesuch "
                    "ihnen wehzutun.",
                    "Amsterdam Gras 11 Acid 31 Koks 71 Heroin 101.",
-                   "Some guy aus Amsterdam: Die Preise sind krass!! Tag 1, Handel los.",
+                   "Some guy aus Amsterdam: Die Preise sind krass!! Tag 1.",
                    "Kohle 44. Gras dabei 1."}));
 
   // Selling what is not held: the refusal box as the player sees it.

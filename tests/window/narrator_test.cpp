@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Narrated,
                                                   // whole as it arrives.
                                                   {{Topic::Arrival, kAmsterdamPrices},
                                                    {Topic::Message, kMetBob},
-                                                   {Topic::Unlock, "Day 1, Begin Trade"}}},
+                                                   {Topic::Unlock, "Day 1"}}},
                                      NarratedCase{
                                          "Buy",
                                          [](ScriptedBoard& game) { AtAmsterdamWithWeed(game, 0); },
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Narrated,
                                                   },
                                                   {{Topic::Arrival, kAmsterdamPrices},
                                                    {Topic::Message, kMetBob},
-                                                   {Topic::Unlock, "Day 1, Begin Trade"}}},
+                                                   {Topic::Unlock, "Day 1"}}},
                                      NarratedCase{"NewGameLockingEveryButton",
                                                   [](ScriptedBoard& game) {
                                                     game.board.AppendWeapon(Text::AsIs("Uzi"));
@@ -347,9 +347,9 @@ TEST(Narrator, TellsATripWhileItRunsAndItsDayAsItArrives) {
   game.board.SetDayCount(1);
   game.board.SetStageLine(kArrivedStage);
   game.board.SetLocationListEnabled(true);
-  EXPECT_EQ(narrator.TakeNews(), (std::vector<SpokenLine>{{Topic::Unlock, "Day 1, Begin Trade"},
-                                                          {Topic::Prices, acid_at_40},
-                                                          {Topic::Cash, "Cash 20"}}));
+  EXPECT_EQ(narrator.TakeNews(),
+            (std::vector<SpokenLine>{
+                {Topic::Unlock, "Day 1"}, {Topic::Prices, acid_at_40}, {Topic::Cash, "Cash 20"}}));
   EXPECT_EQ(narrator.TakeNews(), std::vector<SpokenLine>());
 }
 

@@ -60,7 +60,7 @@ constexpr const char* kWelcome =
 // no pause to say it in, as here, says its new day after them.
 const QString kAmsterdamArrival = "Amsterdam " + testing::LowestPricesHeard() + ".";
 const QString kMetBob =
-    QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0)) + " Day 1, Begin Trade.";
+    QString::fromStdString("Bob from Amsterdam: " + testing::Remark(0)) + " Day 1.";
 const QString kWeed = Spoken(Commodity::Weed);
 
 // Amsterdam, "Bob", remark 0, the lowest prices, no pauses.
@@ -370,7 +370,7 @@ FieldAsRead ReadNameField(QInputDialog* box, const ScreenReaderEvents& heard) {
         event.type == QAccessible::TextInserted || event.type == QAccessible::TextRemoved ||
         event.type == QAccessible::TextUpdated || event.type == QAccessible::TextCaretMoved ||
         event.type == QAccessible::TextSelectionChanged;
-    if (event.object == field && of_the_text && event.text_readable) ++read.told_before_shown;
+    if (event.object == field && of_the_text && event.named) ++read.told_before_shown;
   }
   QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
   if (text == nullptr) return read;
@@ -656,8 +656,7 @@ TEST(SpokenChanges, TripSaysItsPricesAtTheFirstStageAndItsDayAsItUnlocks) {
   ASSERT_GE(at_pauses.size(), 2u);
   EXPECT_EQ(at_pauses.front(), trip);
   EXPECT_EQ(at_pauses.back(), trip);
-  const QStringList arrived = {"Day 1, Begin Trade.", testing::LowestPricesHeard() + '.',
-                               "Cash 60."};
+  const QStringList arrived = {"Day 1.", testing::LowestPricesHeard() + '.', "Cash 60."};
   EXPECT_EQ(heard.Notifications(), trip + arrived);
   QStringList focuses = heard.Focuses();
   focuses.removeDuplicates();  // Qt tells the focus again as the key is done

@@ -124,7 +124,7 @@ void ScreenReaderEvents::Record(QAccessibleEvent* event) {
   if (listening == nullptr || source == nullptr) return;
   listening->events_.push_back({event->type(), source->role(), source->text(QAccessible::Name),
                                 source->text(QAccessible::Description), event->object(),
-                                source->textInterface() != nullptr});
+                                source->isValid()});
 }
 
 QStringList ScreenReaderEvents::Focuses() const {

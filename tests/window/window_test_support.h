@@ -128,8 +128,9 @@ class ScreenReaderEvents {
     QAccessible::Role role;
     QString name;
     QString description;
-    QObject* object;     // the control, or the list an entry is of
-    bool text_readable;  // whether a screen reader could read the control's text then
+    QObject* object;  // the control, or the list an entry is of
+    bool named;       // whether a screen reader is told which control it is from: an
+                      // event from an interface Qt holds invalid comes from no object
   };
 
   ScreenReaderEvents();
