@@ -433,19 +433,18 @@ struct ShownNameField {
   QAccessibleTextInterface& Text() const { return *read->textInterface(); }
 };
 
-// The field on screen offers its text and its editing as one interface, and
-// keeps the widget's own actions; a field outside a name box is left as Qt
-// makes it.
+// The field is no object a screen reader knows until its box is on screen;
+// then it offers its text and its editing as one interface, and keeps the
+// widget's own actions. A field outside a name box is left as Qt makes it,
+// there hidden or not.
 TEST(NameField, OffersItsTextAndEditingOnceOnScreen) {
   ReadInputDialogFieldsWhole();
   QInputDialog hidden;
   hidden.setTextValue("Guest");  // which makes the field
-  QAccessibleInterface* unseen =
-      QAccessible::queryAccessibleInterface(hidden.findChild<QLineEdit*>());
-  EXPECT_EQ(unseen->textInterface(), nullptr);
-  EXPECT_EQ(unseen->actionInterface(), dynamic_cast<QAccessibleActionInterface*>(unseen));
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(hidden.findChild<QLineEdit*>())->isValid());
 
   const ShownNameField name;
+  EXPECT_TRUE(name.read->isValid());
   ASSERT_NE(name.read->textInterface(), nullptr);
   EXPECT_EQ(name.read->textInterface(), dynamic_cast<QAccessibleTextInterface*>(name.read));
   EXPECT_EQ(name.read->editableTextInterface(),
@@ -453,8 +452,8 @@ TEST(NameField, OffersItsTextAndEditingOnceOnScreen) {
   EXPECT_NE(name.read->actionInterface(), nullptr);
   EXPECT_EQ(name.read->actionInterface(), dynamic_cast<QAccessibleActionInterface*>(name.read));
 
-  QLineEdit plain("Guest");  // Qt's own reads it even hidden
-  EXPECT_NE(QAccessible::queryAccessibleInterface(&plain)->textInterface(), nullptr);
+  QLineEdit plain("Guest");
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&plain)->isValid());
 }
 
 // What a screen reader reads of the field: its value (never a hidden
