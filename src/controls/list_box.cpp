@@ -307,6 +307,11 @@ void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
   // drawn as in the active window.
   option->state &= ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus);
   option->palette.setCurrentColorGroup(QPalette::Disabled);
+  // The style fills the pick's row by whether the list itself is enabled,
+  // which a locked one is, and so as in an inactive window: that fill is a
+  // disabled list's here.
+  option->palette.setBrush(QPalette::Inactive, QPalette::Highlight,
+                           option->palette.brush(QPalette::Disabled, QPalette::Highlight));
 }
 
 void ListBox::initStyleOption(QStyleOptionFrame* option) const {
