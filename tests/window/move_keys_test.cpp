@@ -245,19 +245,30 @@ TEST_P(WeaponAndPlaceKeys, PickFromNoneIntoSightAndALoneWeaponAgain) {
   EXPECT_TRUE(weapons->viewport()->rect().contains(weapons->visualItemRect(weapons->item(3))))
       << "the pick is out of sight";
 
-  GameWindow lone;
-  Arrive(lone, false);
-  lone.Board().AppendWeapon(Words("Weapons", "Uzi"));
-  lone.Board().SelectWeapon(0);
-  auto* list = lone.Control<QListWidget>(main_window::WeaponList);
-  list->setFocus(Qt::TabFocusReason);
-  lone.Settle();
-  ScreenReaderEvents heard;
-  testing::PressAsDelivered(lone.window, AsDelivered(GetParam(), next));
-  lone.Settle();
-  EXPECT_EQ(lone.Board().SelectedWeaponIndex(), 0u);
-  EXPECT_EQ(heard.Notifications(), QStringList{"Uzi, picked."})
-      << heard.Focuses().join(", ").toStdString();
+  // Picked or not, the lone weapon is the entry the focus comes to: the
+  // list says a new pick of it, the key the same pick again.
+  for (const bool picked_before : {true, false}) {
+    SCOPED_TRACE(picked_before ? "picked before" : "none picked before");
+    GameWindow lone;
+    Arrive(lone, false);
+    lone.Board().AppendWeapon(Words("Weapons", "Uzi"));
+    if (picked_before) lone.Board().SelectWeapon(0);
+    auto* list = lone.Control<QListWidget>(main_window::WeaponList);
+    list->setFocus(Qt::TabFocusReason);
+    lone.Settle();
+    ASSERT_EQ(list->currentRow(), 0);
+    ScreenReaderEvents heard;
+    testing::PressAsDelivered(lone.window, AsDelivered(GetParam(), next));
+    lone.Settle();
+    EXPECT_EQ(lone.Board().SelectedWeaponIndex(), 0u);
+    // Once in all: said, or told as the focus (Qt's repeat of a focus it
+    // has told already is not spoken).
+    QStringList focuses = heard.Focuses();
+    focuses.removeDuplicates();
+    EXPECT_EQ(heard.Notifications().count("Uzi, picked.") + focuses.count("Uzi, picked"), 1)
+        << heard.Notifications().join(", ").toStdString() << " / "
+        << heard.Focuses().join(", ").toStdString();
+  }
 }
 
 // The places' key takes the focus to the Location list from anywhere, as
@@ -287,6 +298,24 @@ TEST_P(WeaponAndPlaceKeys, ThePlacesKeyTakesTheFocusToThePlaces) {
   EXPECT_EQ(QApplication::focusWidget(), places);
   EXPECT_EQ(again.Notifications(), QStringList{"Amsterdam."});
   EXPECT_EQ(again.Focuses(), QStringList{});
+
+  // As a game begins the focus waits in the places on none of them: the
+  // key leaves it so, with no entry to say.
+  GameWindow begun;
+  begun.StartAs("Guest");
+  begun.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&begun.window));
+  begun.Settle();
+  auto* waiting = begun.Control<QListWidget>(main_window::PlaceList);
+  ASSERT_EQ(QApplication::focusWidget(), waiting);
+  ScreenReaderEvents begun_heard;
+  testing::PressAsDelivered(
+      begun.window, AsDelivered(GetParam(), KeyFor(main_window::PlaceList, KeyMove::Focus).key));
+  begun.Settle();
+  EXPECT_EQ(QApplication::focusWidget(), waiting);
+  EXPECT_EQ(waiting->currentRow(), -1);
+  EXPECT_EQ(begun_heard.Notifications(), QStringList{});
+  EXPECT_EQ(begun_heard.Focuses(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WeaponAndPlaceKeys, ::testing::ValuesIn(kLayouts),
@@ -326,20 +355,25 @@ TEST_P(RefusedKeys, ChangeNothingAndSayWhy) {
          }
          return QString("Choose a place first.");
        }},
-      {"during a trip, unarmed",
+      {"during a trip, unarmed, Tabbed on from the places",
        [](GameWindow& game, const auto& press_all) {
          game.StartAs("Guest");
          game.window.activateWindow();
          ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
          game.Settle();
          testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
+         auto* places = game.Control<QListWidget>(main_window::PlaceList);
          bool pressed = false;
          game.services.script.on_pump = [&] {
            if (std::exchange(pressed, true)) return;
            game.Settle();  // the trip's place, prices and meeting are said at its first stage
+           // Out of the places, so that a refused places key would be seen
+           // taking the focus back to them.
+           QTest::keyClick(places, Qt::Key_Tab);
+           ASSERT_NE(QApplication::focusWidget(), places);
            press_all();
          };
-         QTest::keyClick(game.Control<QListWidget>(main_window::PlaceList), Qt::Key_Down);
+         QTest::keyClick(places, Qt::Key_Down);
          game.Settle();
          ASSERT_TRUE(pressed);
        },

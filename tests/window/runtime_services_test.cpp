@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -89,8 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
                    QMessageBox::No, kAnswerNo}),
     [](const auto& test) { return std::string(test.param.label); });
 
-// From the keyboard, Enter answers what the box asks for and Esc backs out:
-// the win box's Enter puts the player's name on the high scores.
+// The order the player's desktop sets a box's buttons in. GNOME's and the
+// Mac's put No before Yes, where a box without a default button of its own
+// starts with the focus, so that Enter would answer No.
+class ButtonLayoutStyle : public QProxyStyle {
+ public:
+  explicit ButtonLayoutStyle(QDialogButtonBox::ButtonLayout layout)
+      : QProxyStyle(QApplication::style()->name()), layout_(layout) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonLayout) return layout_;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+ private:
+  QDialogButtonBox::ButtonLayout layout_;
+};
+
+// From the keyboard, Enter answers what the box asks for and Esc backs out,
+// in every desktop's order of the buttons: the win box's Enter puts the
+// player's name on the high scores.
 TEST(MessageBoxes, EnterAnswersYesOrOkAndEscNoOrOk) {
   const struct {
     MessageStyle style;
@@ -104,12 +125,27 @@ TEST(MessageBoxes, EnterAnswersYesOrOkAndEscNoOrOk) {
       {MessageStyle::Critical, Qt::Key_Escape, kAnswerOk},
   };
   QtRuntimeServices services;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "style " << static_cast<int>(c.style) << ", key 0x" << std::hex << c.key);
-    WhenDialogOpens([&](QWidget* dialog) { QTest::keyClick(dialog, c.key); });
-    EXPECT_EQ(services.ShowMessage(AsWritten("Sure?"), c.style, {}), c.answer);
+  const QString style = QApplication::style()->name();
+  for (const auto layout : {QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout,
+                            QDialogButtonBox::KdeLayout, QDialogButtonBox::GnomeLayout}) {
+    QApplication::setStyle(new ButtonLayoutStyle(layout));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << "button layout " << layout << ", style " << static_cast<int>(c.style)
+                   << ", key 0x" << std::hex << c.key);
+      // The key goes where the player's would: to the box's focus, once the
+      // box is the active window and has given it to one of its buttons.
+      testing::When(
+          [] {
+            const QWidget* box = QApplication::activeModalWidget();
+            return box != nullptr && box->isActiveWindow() &&
+                   QApplication::focusWidget() != nullptr;
+          },
+          [&] { QTest::keyClick(QApplication::focusWidget(), c.key); });
+      EXPECT_EQ(services.ShowMessage(AsWritten("Sure?"), c.style, {}), c.answer);
+    }
   }
+  QApplication::setStyle(style);
 }
 
 // A box that read its text as rich text would show a typed <b>name</b> in bold, not as typed.

@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -34,7 +36,9 @@
 #include "controls/frame.h"
 #include "controls/text_field_accessible.h"
 #include "design/high_score_layout.h"
+#include "design/move_keys.h"
 #include "highscore_window/high_score_window.h"
+#include "shell/move_keys.h"
 #include "support/heard_lines.h"
 #include "support/scripted_trip.h"
 #include "window/window_test_support.h"
@@ -255,6 +259,22 @@ TEST(SpokenChanges, WaitWhileAnotherWindowHasTheKeyboard) {
   EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
 }
 
+// A tooltip, such as a weapon's whole name under the pointer, is no window
+// the player turns to: the news is said while it shows.
+TEST(SpokenChanges, AreSaidWhileATooltipShows) {
+  GameWindow game;
+  Begin(game, "Guest");
+  auto* weapons = game.Control<QListWidget>(main_window::WeaponList);
+  QToolTip::showText(weapons->mapToGlobal(QPoint(4, 4)), "Uzi", weapons);
+  ASSERT_TRUE(testing::Until([] { return QToolTip::isVisible(); }));
+  ScreenReaderEvents heard;
+  game.Board().SetCash(60);
+  game.Settle();
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(heard.Notifications(), QStringList{"Cash 60."});
+  QToolTip::hideText();
+}
+
 // A dialog that closes before it ever had the keyboard leaves the window
 // active all along, as when the desktop is slow to hand the keyboard over:
 // the news the dialog held is said as it closes, not kept until the player
@@ -308,49 +328,65 @@ TEST(SpokenChanges, TheWinBoxComesFirst) {
 // At a win today's high scores come first, as they open with the keyboard;
 // what the winning game changed waits for the player's return to the main
 // window, even if the desktop hands the keyboard back to it for a moment
-// as the name box closes, before the high scores have it.
+// as the name box closes, before the high scores have it. Closed before
+// they ever had the keyboard, they hold the news no longer.
 TEST(SpokenChanges, AWinsHighScoresComeBeforeWhatItChanged) {
-  GameWindow game;
-  Begin(game, "Guest");
-  ScreenReaderEvents heard;
-  game.services.real_dialogs = true;
-  testing::WhenDialogOpens([&](QWidget* prompt) {
-    auto* name_box = qobject_cast<QInputDialog*>(prompt);
-    name_box->setTextValue("x9500");
-    name_box->accept();
-    testing::WhenDialogOpens([&](QWidget* win_box) {
-      static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
-      testing::WhenDialogOpens([&](QWidget* score_box) {
-        testing::ScriptMadeUpRows(game);
-        auto* high_score_name = qobject_cast<QInputDialog*>(score_box);
-        high_score_name->setTextValue("Ace");
-        high_score_name->accept();
-        // The desktop hands the keyboard back to the main window as the name
-        // box closes, before the high scores open.
-        QApplication::setActiveWindow(&game.window);
+  for (const bool turned_to : {true, false}) {
+    SCOPED_TRACE(turned_to ? "turned to" : "closed before they had the keyboard");
+    GameWindow game;
+    Begin(game, "Guest");
+    ScreenReaderEvents heard;
+    game.services.real_dialogs = true;
+    testing::WhenDialogOpens([&](QWidget* prompt) {
+      auto* name_box = qobject_cast<QInputDialog*>(prompt);
+      name_box->setTextValue("x9500");
+      name_box->accept();
+      testing::WhenDialogOpens([&](QWidget* win_box) {
+        static_cast<QMessageBox*>(win_box)->button(QMessageBox::Yes)->click();
+        testing::WhenDialogOpens([&](QWidget* score_box) {
+          testing::ScriptMadeUpRows(game);
+          auto* high_score_name = qobject_cast<QInputDialog*>(score_box);
+          high_score_name->setTextValue("Ace");
+          high_score_name->accept();
+          // The desktop hands the keyboard back to the main window as the name
+          // box closes, before the high scores open.
+          QApplication::setActiveWindow(&game.window);
+        });
       });
     });
-  });
-  game.Control<QAction>(main_window::NewGameItem)->trigger();
-  ASSERT_TRUE(testing::Until([&] {
-    return game.window.ScoreBoard().Window() != nullptr &&
-           game.window.ScoreBoard().Window()->isVisible();
-  }));
-  HighScoreWindow* form = game.window.ScoreBoard().Window();
-  game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList());
+    game.Control<QAction>(main_window::NewGameItem)->trigger();
+    ASSERT_TRUE(testing::Until([&] {
+      return game.window.ScoreBoard().Window() != nullptr &&
+             game.window.ScoreBoard().Window()->isVisible();
+    }));
+    HighScoreWindow* form = game.window.ScoreBoard().Window();
+    game.Settle();
+    EXPECT_EQ(heard.Notifications(), QStringList());
 
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList());
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description),
-            "Ace 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
+    if (turned_to) {
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+      game.Settle();
+      EXPECT_EQ(heard.Notifications(), QStringList());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description),
+                "Ace 9500. Bob 8991. Mike 6933. Steve 3442. Jenny 4810. Carlos 1785.");
 
-  game.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
-  game.Settle();
-  EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+      game.window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+    } else {
+      // The desktop leaves the keyboard in the main window as the high scores
+      // open. Offscreen, every window shown takes the keyboard at once: the
+      // mark the news keeps of that is taken back.
+      form->windowHandle()->setProperty("brevixHadTheKeyboard", false);
+      QApplication::setActiveWindow(&game.window);
+      game.Settle();
+      EXPECT_EQ(heard.Notifications(), QStringList());
+      form->close();  // its close control
+      ASSERT_TRUE(game.window.isActiveWindow());
+    }
+    game.Settle();
+    EXPECT_EQ(heard.Notifications(), QStringList{"Day 0. Cash 9500. Rank: Gangstar Dealer!"});
+  }
 }
 
 // What a screen reader reads of a name box's field as it opens: the text in
@@ -1319,6 +1355,15 @@ TEST_P(FocusWhenDisabled, GoesWhereARepeatedKeyCannotTrade) {
   EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(row.focused_after));
 }
 
+// The key that takes the focus to the places.
+QKeyCombination PlacesKey() {
+  for (const MoveKey& key : kMoveKeys) {
+    if (key.move == KeyMove::Focus) return MoveKeys::Sequence(key.key)[0];
+  }
+  ADD_FAILURE() << "no key for the places";
+  return {};
+}
+
 // The second trip's numbers: its first pause waits a second, the rest none.
 void ScriptSecondTrip(GameWindow& game) {
   testing::ScriptTrip(game.services.script, {.pauses = {1, 0, 0, 0}});
@@ -1370,7 +1415,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   };
                                   PressOnFocus(Qt::Key_Down);
                                 },
-                                main_window::WeaponList}),
+                                main_window::WeaponList},
+                      // The shot leaves Shoot as it was, and the watcher that keeps it
+                      // enabled says so again: the focus stays for the next shot.
+                      FocusCase{"ShotKeepsTheFocusOnShoot", "gUzi", main_window::ShootButton,
+                                [](GameWindow& game) {
+                                  game.Board().SelectWeapon(0);
+                                  game.Settle();
+                                  PressOnFocus(Qt::Key_Space);
+                                  EXPECT_EQ(game.Board().MessageLine(), "You shot 'em with a Uzi");
+                                },
+                                main_window::ShootButton},
+                      // The player takes the focus to the places before the punch's news
+                      // is said: it stays where they put it.
+                      FocusCase{"PunchThenThePlacesKeyAtOnce", "Guest", main_window::PunchButton,
+                                [](GameWindow& game) {
+                                  game.services.script.QueueRandom({testing::PunchDraw(17)});
+                                  PressOnFocus(Qt::Key_Space);
+                                  ASSERT_FALSE(game.services.AtRest());
+                                  // To the window itself: no control has the focus now.
+                                  QTest::keyClick(&game.window, PlacesKey().key(),
+                                                  PlacesKey().keyboardModifiers());
+                                  ASSERT_FALSE(game.services.AtRest());
+                                },
+                                main_window::PlaceList}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The focus handed on from a button greyed under it comes into the next
