@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -27,10 +29,12 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "controls/announcer.h"
 #include "controls/frame.h"
+#include "controls/text_field_accessible.h"
 #include "design/high_score_layout.h"
 #include "design/move_keys.h"
 #include "highscore_window/high_score_window.h"
@@ -446,6 +450,195 @@ TEST(SpokenChanges, TheNameBoxesSayTheirDefaultNameWholeAndOnce) {
   EXPECT_EQ(score_box.runs, QStringList{"Cheater!"});
   EXPECT_EQ(score_box.told_before_shown, 0);
 }
+
+// A name box's field, "Guest", on screen and read as a screen reader reads
+// it.
+struct ShownNameField {
+  QInputDialog box;
+  QLineEdit* field = nullptr;
+  QAccessibleInterface* read = nullptr;
+
+  ShownNameField() {
+    ReadInputDialogFieldsWhole();
+    box.setLabelText("Your &name:");
+    box.setTextValue("Guest");
+    field = box.findChild<QLineEdit*>();
+    read = QAccessible::queryAccessibleInterface(field);
+    box.show();
+  }
+  QAccessibleTextInterface& Text() const { return *read->textInterface(); }
+};
+
+// The field is no object a screen reader knows until its box is on screen;
+// then it offers its text and its editing as one interface, and keeps the
+// widget's own actions. A field outside a name box is left as Qt makes it,
+// there hidden or not.
+TEST(NameField, OffersItsTextAndEditingOnceOnScreen) {
+  ReadInputDialogFieldsWhole();
+  QInputDialog hidden;
+  hidden.setTextValue("Guest");  // which makes the field
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(hidden.findChild<QLineEdit*>())->isValid());
+
+  const ShownNameField name;
+  EXPECT_TRUE(name.read->isValid());
+  ASSERT_NE(name.read->textInterface(), nullptr);
+  EXPECT_EQ(name.read->textInterface(), dynamic_cast<QAccessibleTextInterface*>(name.read));
+  EXPECT_EQ(name.read->editableTextInterface(),
+            dynamic_cast<QAccessibleEditableTextInterface*>(name.read));
+  EXPECT_NE(name.read->actionInterface(), nullptr);
+  EXPECT_EQ(name.read->actionInterface(), dynamic_cast<QAccessibleActionInterface*>(name.read));
+
+  QLineEdit plain("Guest");
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&plain)->isValid());
+}
+
+// What a screen reader reads of the field: its value (never a hidden
+// one's), its name from the box's label, whether it may be edited, its
+// text by ranges in one plain run, the caret and the selection, and where
+// each letter stands on screen.
+TEST(NameField, IsReadAsItStands) {
+  const ShownNameField name;
+  QAccessibleTextInterface& text = name.Text();
+  EXPECT_EQ(name.read->text(QAccessible::Value), "Guest");
+  EXPECT_EQ(name.read->text(QAccessible::Name), "Your name:");
+  name.field->setEchoMode(QLineEdit::Password);
+  EXPECT_EQ(name.read->text(QAccessible::Value), "");
+  name.field->setEchoMode(QLineEdit::Normal);
+
+  QAccessible::State state = name.read->state();
+  EXPECT_TRUE(state.editable);
+  EXPECT_FALSE(state.readOnly);
+  EXPECT_TRUE(state.selectableText);
+  name.field->setReadOnly(true);
+  state = name.read->state();
+  EXPECT_FALSE(state.editable);
+  EXPECT_TRUE(state.readOnly);
+  name.field->setReadOnly(false);
+
+  EXPECT_EQ(text.characterCount(), 5);
+  EXPECT_EQ(text.text(1, 3), "ue");
+  EXPECT_EQ(text.text(3, 1), "");
+  for (const auto& [offset, run_start, run_end] :
+       std::vector<std::tuple<int, int, int>>{{0, 0, 5}, {5, 0, 5}, {-1, -1, -1}, {6, -1, -1}}) {
+    int start = 7, end = 7;
+    text.attributes(offset, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(run_start, run_end)) << "at " << offset;
+  }
+
+  name.field->setCursorPosition(2);
+  EXPECT_EQ(text.cursorPosition(), 2);
+  const auto selection = [&](int index) {
+    int start = 7, end = 7;
+    text.selection(index, &start, &end);
+    return std::pair(start, end);
+  };
+  EXPECT_EQ(text.selectionCount(), 0);
+  EXPECT_EQ(selection(0), std::pair(0, 0));
+  name.field->setSelection(1, 3);  // "ues"
+  EXPECT_EQ(text.selectionCount(), 1);
+  EXPECT_EQ(selection(0), std::pair(1, 4));
+  EXPECT_EQ(selection(1), std::pair(0, 0));
+
+  // Each letter's box on screen, in the field, left to right, side by side,
+  // the first at the field's left.
+  const QRect field_on_screen(name.field->mapToGlobal(QPoint(0, 0)), name.field->size());
+  int next_left = field_on_screen.left();
+  for (int offset = 0; offset < 5; ++offset) {
+    SCOPED_TRACE(offset);
+    const QRect letter = text.characterRect(offset);
+    EXPECT_GT(letter.width(), 0);
+    EXPECT_TRUE(field_on_screen.contains(letter));
+    EXPECT_NEAR(letter.left(), next_left, 1);  // a letter's advance alone may round apart
+    next_left = letter.left() + letter.width();
+  }
+  EXPECT_EQ(text.offsetAtPoint(field_on_screen.topLeft() + QPoint(1, 5)), 0);
+  EXPECT_EQ(text.offsetAtPoint(field_on_screen.topRight() + QPoint(-2, 5)), 5);
+}
+
+struct FieldEditCase {
+  const char* name;
+  std::function<void(QAccessibleInterface&, QLineEdit&)> edit;
+  QString text;
+  QString selected;
+  int caret;
+};
+
+void PrintTo(const FieldEditCase& row, std::ostream* out) { *out << row.name; }
+
+class NameFieldEdits : public ::testing::TestWithParam<FieldEditCase> {};
+
+// A screen reader's edits of "Guest", its caret moves and its selections
+// land in the field as asked; a selection other than the first is none.
+TEST_P(NameFieldEdits, LandInTheField) {
+  const FieldEditCase& row = GetParam();
+  const ShownNameField name;
+  name.field->setCursorPosition(0);
+  row.edit(*name.read, *name.field);
+  EXPECT_EQ(name.field->text(), row.text);
+  EXPECT_EQ(name.field->selectedText(), row.selected);
+  EXPECT_EQ(name.field->cursorPosition(), row.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NameFieldEdits,
+    ::testing::Values(FieldEditCase{"SetValue",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.setText(QAccessible::Value, "Ace");
+                                    },
+                                    "Ace", "", 3},
+                      FieldEditCase{"Delete",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.editableTextInterface()->deleteText(1, 3);
+                                    },
+                                    "Gst", "", 3},
+                      FieldEditCase{"Insert",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.editableTextInterface()->insertText(1, "x");
+                                    },
+                                    "Gxuest", "", 6},
+                      FieldEditCase{"Replace",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.editableTextInterface()->replaceText(1, 3, "oo");
+                                    },
+                                    "Goost", "", 5},
+                      FieldEditCase{"MoveTheCaret",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->setCursorPosition(3);
+                                    },
+                                    "Guest", "", 3},
+                      FieldEditCase{"ScrollToAWord",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->scrollToSubstring(2, 4);
+                                    },
+                                    "Guest", "", 2},
+                      FieldEditCase{"Select",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->setSelection(0, 1, 3);
+                                    },
+                                    "Guest", "ue", 3},
+                      FieldEditCase{"SelectASecond",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->setSelection(1, 1, 3);
+                                    },
+                                    "Guest", "", 0},
+                      FieldEditCase{"AddASelection",
+                                    [](QAccessibleInterface& read, QLineEdit&) {
+                                      read.textInterface()->addSelection(1, 3);
+                                    },
+                                    "Guest", "ue", 3},
+                      FieldEditCase{"RemoveTheSelection",
+                                    [](QAccessibleInterface& read, QLineEdit& field) {
+                                      field.selectAll();
+                                      read.textInterface()->removeSelection(0);
+                                    },
+                                    "Guest", "", 5},
+                      FieldEditCase{"RemoveASecondSelection",
+                                    [](QAccessibleInterface& read, QLineEdit& field) {
+                                      field.selectAll();
+                                      read.textInterface()->removeSelection(1);
+                                    },
+                                    "Guest", "Guest", 5}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The watchers' timers tick after every change until they rest, and a
 // screen reader hears nothing of those ticks: the change itself is told,
@@ -1024,6 +1217,86 @@ TEST(FrameCaptions, AreReadWhereTheScreenShowsThem) {
         QAccessible::queryAccessibleInterface(game.Control<QWidget>(list))->parent();
     EXPECT_EQ(frame->childCount(), 1) << list;
   }
+}
+
+// The classic style with the frames' captions drawn further right, their
+// frames' insides where they were.
+class ShiftedCaptionStyle : public QProxyStyle {
+ public:
+  ShiftedCaptionStyle() : QProxyStyle(QStringLiteral("Windows")) {}
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    return control == CC_GroupBox && part == SC_GroupBoxLabel ? rect.translated(30, 0) : rect;
+  }
+};
+
+// Where `frame` draws its caption in `container`: the box of the caption's
+// black letters, the frame's own lines being grey and white.
+QRect CaptionInk(QWidget& container, const Frame& frame) {
+  const QImage drawn = container.grab().toImage();
+  QRect ink;
+  const QRect band = frame.geometry() & drawn.rect();
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) {
+      if (qGray(drawn.pixel(x, y)) < 64) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// The caption's label is read as written, markup and all, and stays over
+// the caption as the frame moves, grows with its caption centred, changes
+// its font or its style; the frame still tells a screen reader when it is
+// greyed.
+TEST(FrameCaptions, FollowTheirFrameAndAreReadAsWritten) {
+  ShiftedCaptionStyle other_style;
+  QWidget container;
+  container.resize(400, 300);
+  Frame frame("Weed and Acid", &container);
+  frame.setGeometry(10, 10, 150, 80);
+  frame.ReadCaptionInPlace("<b>Weed</b> & Co");
+  const QLabel& label = *frame.CaptionLabel();
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label))->text(QAccessible::Name),
+      "<b>Weed</b> & Co");
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"made", [] {}},
+      {"moved", [&] { frame.move(40, 60); }},
+      {"grown, centred",
+       [&] {
+         frame.setAlignment(Qt::AlignHCenter);
+         frame.resize(300, 120);
+       }},
+      {"a larger font",
+       [&] {
+         QFont larger = frame.font();
+         larger.setPointSize(20);
+         frame.setFont(larger);
+       }},
+      {"a bold font",
+       [&] {  // as tall, so the frame's inside stays
+         QFont bold = frame.font();
+         bold.setBold(true);
+         frame.setFont(bold);
+       }},
+      {"another style", [&] { frame.setStyle(&other_style); }}};
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    const QRect ink = CaptionInk(container, frame);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(label.geometry().contains(ink))
+        << "label " << ::testing::PrintToString(label.geometry()) << ", ink "
+        << ::testing::PrintToString(ink);
+  }
+
+  ScreenReaderEvents heard;
+  frame.setEnabled(false);
+  EXPECT_TRUE(std::any_of(heard.All().begin(), heard.All().end(), [&](const auto& event) {
+    return event.type == QAccessible::StateChanged && event.object == &frame;
+  }));
 }
 
 // Today's high scores open as a dialog whose description reads the six
