@@ -18,8 +18,7 @@ enum class Topic {
   Arrival,   // a trip's first stage: the place and every good with its price
   Day,       // the start, a new game
   Message,   // the message line: who was met and what they said, a punch, a shot
-  Unlock,    // a trip's end: the new day, which only a trip's end brings, as
-             // the buttons unlock
+  Unlock,    // a trip's end: the new day, as the buttons unlock
   Prices,    // then every good's price again, which the meeting's remark may
              // have pushed out of mind, as the player starts to trade
   Cash,      // the start, a trade, a punch, a new game

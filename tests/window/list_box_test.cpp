@@ -342,6 +342,7 @@ TEST(ListBox, APickOfTheEntryTheScreenReaderIsOnSaysItItself) {
     const char* what;
     std::function<void(ListBetweenButtons&)> arrange, act;
     bool unheard;
+    int row = 0;  // the entry the act picks
   };
   const auto tab_in = [](ListBetweenButtons& form) {
     form.before->setFocus();
@@ -386,6 +387,13 @@ TEST(ListBox, APickOfTheEntryTheScreenReaderIsOnSaysItItself) {
          form.list->ShowSelection(std::nullopt);
        },
        click_first, false},
+      {"left, then a click on an entry it was never told of",
+       [&](ListBetweenButtons& form) {
+         form.list->ShowInserted(2, "Harlem");
+         click_first(form);
+         QTest::mouseClick(form.after, Qt::LeftButton);
+       },
+       [](ListBetweenButtons& form) { testing::ClickRow(form.list, 2); }, false, 2},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -396,10 +404,10 @@ TEST(ListBox, APickOfTheEntryTheScreenReaderIsOnSaysItItself) {
     const qsizetype focuses_before = heard.Focuses().size();
     each.act(form);
     QCoreApplication::processEvents();
-    ASSERT_EQ(form.list->selectedItems(), QList<QListWidgetItem*>{form.list->item(0)});
+    ASSERT_EQ(form.list->selectedItems(), QList<QListWidgetItem*>{form.list->item(each.row)});
     EXPECT_EQ(unheard.count(), each.unheard ? 1 : 0);
     if (!each.unheard) {
-      EXPECT_TRUE(heard.Focuses().mid(focuses_before).contains("Bronx"))
+      EXPECT_TRUE(heard.Focuses().mid(focuses_before).contains(form.list->item(each.row)->text()))
           << heard.Focuses().join(", ").toStdString();
     }
   }
