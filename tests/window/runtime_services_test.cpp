@@ -234,17 +234,29 @@ TEST(Clocks, BothMoveOnWithRealTimeTheTimeOfDayWithinADay) {
   const double day_before = services.SecondsSinceMidnight();
   const double steady_second = services.SteadySeconds();
   QTest::qSleep(25);
+  // The local time of day, to the nanosecond, as the C library tells it.
+  const auto told_by_the_c_library = [] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+           static_cast<double>(now.tv_nsec) / 1e9;
+  };
   const double steady_third = services.SteadySeconds();
+  const double told_before = told_by_the_c_library();
   const double day_after = services.SecondsSinceMidnight();
+  const double told_after = told_by_the_c_library();
   const double steady_last = services.SteadySeconds();
 
-  // The local time of day, in seconds, as the C library tells it.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const double seconds_today = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  const double off = std::fabs(day_after - seconds_today);
-  EXPECT_LT(std::min(off, kSecondsPerDay - off), 2.0) << day_after << " against " << seconds_today;
+  // Read between two readings of the C library's, to the millisecond it is
+  // cut to, at any hour: a clock a thousandth fast or slow is a second out
+  // by a quarter past midnight. Across midnight the two readings bracket
+  // nothing.
+  if (told_before <= told_after) {
+    EXPECT_GE(day_after, told_before - kMillisecond);
+    EXPECT_LE(day_after, told_after + kMillisecond);
+  }
   for (const double time_of_day : {day_before, day_after}) {
     EXPECT_GE(time_of_day, 0);
     EXPECT_LT(time_of_day, kSecondsPerDay);
