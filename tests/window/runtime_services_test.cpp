@@ -13,8 +13,6 @@
 #include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <set>
